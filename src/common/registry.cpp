@@ -1,0 +1,122 @@
+#include "common/registry.h"
+
+#include <optional>
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr std::uint32_t kReadOnlyNt5 = 0x19;
+constexpr std::uint32_t kReadWriteLegacy = 0x1F;
+constexpr std::uint32_t kKeyRead = 0x20019;
+constexpr std::uint32_t kKeyWrite = 0x20006;
+constexpr std::uint32_t kCreateSubKey = 0x4;
+constexpr std::uint32_t kReadAndWrite = 0x2001F;
+constexpr std::uint32_t kAllAccess = 0xF003F;
+constexpr std::uint32_t kStringBuffer = 260;
+
+// A key that closes itself.
+class OpenKey {
+ public:
+  OpenKey(std::uint32_t hive, const std::string& path, std::uint32_t access)
+      : key_(sys().registry.OpenKey(hive, path, access)) {}
+  explicit OpenKey(std::optional<platform::RegKey> key) : key_(key) {}
+  OpenKey(const OpenKey&) = delete;
+  OpenKey& operator=(const OpenKey&) = delete;
+  ~OpenKey() {
+    if (key_) sys().registry.CloseKey(*key_);
+  }
+  explicit operator bool() const { return key_.has_value(); }
+  platform::RegKey get() const { return *key_; }
+
+ private:
+  std::optional<platform::RegKey> key_;
+};
+
+std::string SubKeyPath(const std::string& parent, const std::string& subkey) {
+  return parent + "\\" + subkey;
+}
+
+// NT 5 and later can open a key for reading alone, which a user without
+// write rights on the machine's tree needs; older systems wanted more.
+std::uint32_t StringReadMask() {
+  const platform::OsVersionInfo os = sys().osVersion.Get();
+  const bool readOnlyWorks = os.platformId == platform::kPlatformWin32Nt && os.majorVersion >= 5;
+  return readOnlyWorks ? kReadOnlyNt5 : kReadWriteLegacy;
+}
+
+}  // namespace
+
+bool RegReadString(std::uint32_t hive, const std::string& key, const std::string& valueName,
+                   std::string& value) {
+  OpenKey k(hive, key, StringReadMask());
+  if (!k) return false;
+  const auto read = sys().registry.QueryValue(k.get(), valueName, kStringBuffer);
+  const bool isString =
+      read && (read->type == platform::kRegSz || read->type == platform::kRegExpandSz);
+  const auto nul = isString ? read->data.find('\0') : std::string::npos;
+  // A string that fills the buffer without a terminator was cut short.
+  if (nul == std::string::npos) {
+    value.clear();
+    return false;
+  }
+  value = read->data.substr(0, nul);
+  return true;
+}
+
+bool RegReadDword(std::uint32_t hive, const std::string& key, const std::string& valueName,
+                  std::uint32_t& value) {
+  OpenKey k(hive, key, kKeyRead);
+  if (!k) return false;
+  value = 0;
+  const auto read = sys().registry.QueryValue(k.get(), valueName, sizeof(std::uint32_t));
+  if (!read || read->type != platform::kRegDword || read->data.size() != sizeof(std::uint32_t)) {
+    return false;
+  }
+  const auto* bytes = reinterpret_cast<const unsigned char*>(read->data.data());
+  value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);
+  return true;
+}
+
+bool RegWriteDword(std::uint32_t hive, const std::string& key, const std::string& valueName,
+                   std::uint32_t value) {
+  OpenKey k(hive, key, kKeyWrite);
+  if (!k) return false;
+  const char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
+                         static_cast<char>((value >> 16) & 0xFF),
+                         static_cast<char>((value >> 24) & 0xFF)};
+  return sys().registry.SetValue(k.get(), valueName, platform::kRegDword, std::string(bytes, 4));
+}
+
+bool RegWriteString(std::uint32_t hive, const std::string& key, const std::string& valueName,
+                    const std::string& value) {
+  OpenKey k(hive, key, kKeyWrite);
+  if (!k) return false;
+  return sys().registry.SetValue(k.get(), valueName, platform::kRegSz, value + '\0');
+}
+
+bool RegCreateSubKey(std::uint32_t hive, const std::string& parent, const std::string& subkey) {
+  if (OpenKey existing(hive, SubKeyPath(parent, subkey), kKeyRead); existing) return true;
+  OpenKey p(hive, parent, kCreateSubKey);
+  if (!p) return false;
+  OpenKey created(sys().registry.CreateKey(p.get(), subkey, kAllAccess));
+  return static_cast<bool>(created);
+}
+
+bool RegDeleteSubKey(std::uint32_t hive, const std::string& parent, const std::string& subkey) {
+  if (OpenKey existing(hive, SubKeyPath(parent, subkey), kKeyRead); !existing) return true;
+  OpenKey p(hive, parent, kReadAndWrite);
+  if (!p) return false;
+  return sys().registry.DeleteKey(p.get(), subkey);
+}
+
+bool RegDeleteValue(std::uint32_t hive, const std::string& key, const std::string& valueName) {
+  OpenKey k(hive, key, kReadAndWrite);
+  if (!k) return false;
+  return sys().registry.DeleteValue(k.get(), valueName);
+}
+
+bool RegKeyExists(std::uint32_t hive, const std::string& parent, const std::string& subkey) {
+  OpenKey k(hive, SubKeyPath(parent, subkey), kKeyRead);
+  return static_cast<bool>(k);
+}

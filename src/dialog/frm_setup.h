@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/form_host.h"
+
+// The program's one form. It exists from early in start-up on, hidden until
+// the dialog is wanted, so that the single-instance mark has a window to live
+// on and message boxes have an owner whether or not the dialog is shown.
+class FrmSetup : public platform::FormEvents {
+ public:
+  // The form's window; the first call creates it, which runs Form_Load.
+  platform::WindowHandle hWnd();
+
+  // A modal message box; an empty title means the application title.
+  std::int16_t DispMsg(const std::string& strMsg, const long& Buttons, const std::string& strTitle);
+  // The same with a Help button opening lContext of strHelpFile.
+  std::int16_t DispMsgAndHelp(const std::string& strMsg, const long& Buttons,
+                              const std::string& strTitle, const std::string& strHelpFile,
+                              const long& lContext);
+
+  void Form_Load();
+  void Form_Unload();
+
+  void OnClick(const std::string& control) noexcept override;
+  void OnKeyDown(int keyCode, int shift) noexcept override;
+  void OnClose() noexcept override;
+
+ private:
+  std::optional<platform::WindowHandle> window_;
+};
+
+// The form, created on first use.
+FrmSetup& frmSetup();
+// Unloads the form if it exists: Form_Unload runs, the window and the object go.
+void UnloadFrmSetup();

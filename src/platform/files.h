@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/handles.h"
+
+namespace platform {
+
+inline constexpr std::uint32_t kAttrReadOnly = 0x1;
+inline constexpr std::uint32_t kAttrHidden = 0x2;
+inline constexpr std::uint32_t kAttrSystem = 0x4;
+inline constexpr std::uint32_t kAttrDirectory = 0x10;
+inline constexpr std::uint32_t kAttrArchive = 0x20;
+inline constexpr std::uint32_t kAttrNormal = 0x80;
+
+// One entry of a directory listing.
+struct DirEntry {
+  std::string name;
+  std::uint32_t attributes = 0;
+};
+
+// The result of a file operation: no value on success, the system's error otherwise.
+using FileResult = std::optional<SysError>;
+
+// Files and folders, and the process's notion of where it is.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Looks up the exact path in its directory; the entry's attributes, or nullopt when absent.
+  virtual std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept = 0;
+  // Copies a file, overwriting the target.
+  virtual FileResult CopyFile(const std::string& from, const std::string& to) noexcept = 0;
+  // Deletes one file.
+  virtual FileResult DeleteFile(const std::string& path) noexcept = 0;
+  // Creates one folder whose parent exists.
+  virtual FileResult CreateFolder(const std::string& path) noexcept = 0;
+  // Lists the entries matching a wildcard pattern ("C:\dir\*"); nullopt when nothing matches.
+  virtual std::optional<std::vector<DirEntry>> Enumerate(const std::string& pattern) noexcept = 0;
+  // Deletes a folder and everything in it through the scripting file-system component.
+  virtual FileResult DeleteFolderTree(const std::string& path) noexcept = 0;
+  // Makes the drive named by the letter the current drive.
+  virtual FileResult SetCurrentDrive(char letter) noexcept = 0;
+  // Makes the folder the current directory.
+  virtual FileResult SetCurrentDirectory(const std::string& path) noexcept = 0;
+  // The current directory.
+  virtual std::string CurrentDirectory() noexcept = 0;
+  // The folder that holds the running program, without a trailing separator.
+  virtual std::string ProgramFolder() noexcept = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/handles.h"
+
+namespace platform {
+
+inline constexpr std::uint32_t kHkeyCurrentUser = 0x80000001;
+inline constexpr std::uint32_t kHkeyLocalMachine = 0x80000002;
+
+inline constexpr std::uint32_t kRegSz = 1;
+inline constexpr std::uint32_t kRegExpandSz = 2;
+inline constexpr std::uint32_t kRegDword = 4;
+
+// A value as it came out of the registry. For the string types the data is
+// the stored text in UTF-8, terminating NUL included when one was stored;
+// for every other type it is the raw bytes.
+struct RegValue {
+  std::uint32_t type = 0;
+  std::string data;
+};
+
+// The registry at the level of the system calls, so that every wrapper rule
+// (masks, buffer sizes, NUL and type checks) stays in the program.
+class Registry {
+ public:
+  virtual ~Registry() = default;
+
+  // Opens hive\path with the given access mask; nullopt when it does not open.
+  virtual std::optional<RegKey> OpenKey(std::uint32_t hive, const std::string& path,
+                                        std::uint32_t access) noexcept = 0;
+  // Creates or opens the non-volatile subkey of an open parent with the given access.
+  virtual std::optional<RegKey> CreateKey(RegKey parent, const std::string& subkey,
+                                          std::uint32_t access) noexcept = 0;
+  // Reads a value into a buffer of bufferSize bytes, measured as the system
+  // code page stores it; nullopt when missing, unreadable or larger than the buffer.
+  virtual std::optional<RegValue> QueryValue(RegKey key, const std::string& name,
+                                             std::uint32_t bufferSize) noexcept = 0;
+  // Stores a value of the given type; string data is UTF-8 with its terminating NUL.
+  virtual bool SetValue(RegKey key, const std::string& name, std::uint32_t type,
+                        const std::string& data) noexcept = 0;
+  // Deletes the subkey (which must have no subkeys) of an open parent.
+  virtual bool DeleteKey(RegKey parent, const std::string& subkey) noexcept = 0;
+  // Deletes a named value of an open key.
+  virtual bool DeleteValue(RegKey key, const std::string& name) noexcept = 0;
+  // Closes a key opened or created above.
+  virtual void CloseKey(RegKey key) noexcept = 0;
+};
+
+}  // namespace platform

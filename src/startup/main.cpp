@@ -1,0 +1,86 @@
+#include "startup/main.h"
+
+#include <cctype>
+#include <exception>
+#include <string>
+
+#include "common/classic_convert.h"
+#include "common/registry.h"
+#include "dialog/frm_setup.h"
+#include "dialog/titles.h"
+#include "platform/platform.h"
+#include "startup/components.h"
+#include "startup/global_settings.h"
+#include "startup/product.h"
+#include "startup/runtime_failure.h"
+#include "startup/settings_file.h"
+#include "startup/single_instance.h"
+#include "startup/startup_error.h"
+
+namespace {
+
+const RuntimeFailure kPathNotFound{76, "Path not found"};
+const RuntimeFailure kDeviceUnavailable{68, "Device unavailable"};
+
+// Makes the product's system folder the current drive and directory and
+// returns it without a trailing backslash. A product that is not installed
+// has no folder, and that ends the start.
+std::string EnterSystemFolder() {
+  std::string folder;
+  RegReadString(platform::kHkeyLocalMachine, kSystemInfoKey, "SYSTEM DIR", folder);
+  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+  if (folder.empty()) throw kPathNotFound;
+  if (sys().files.SetCurrentDrive(folder[0])) throw kDeviceUnavailable;
+  if (sys().files.SetCurrentDirectory(folder)) throw kPathNotFound;
+  return folder;
+}
+
+void ReadInstType() {
+  const auto read = ReadVidaString("Vida", "InstType", "0");
+  GlobalSettings.InstType = read.count <= 0 ? 0 : ToInteger16(read.text.substr(0, read.count));
+}
+
+void ReadToolBarName() {
+  const auto key = ReadVidaString("Vida", "ToolBar", "");
+  if (key.count <= 0) return;
+  const auto name = ReadVidaString("ToolBar", UpToNul(key.text), "");
+  if (name.count > 0) GlobalSettings.ToolBarName = UpToNul(name.text);
+}
+
+void ResetModeAndComponentFlags() {
+  auto& s = GlobalSettings;
+  s.CmdLineMode = s.AutoStarted = s.RemoveAllMode = false;
+  s.WordComponent = s.ExcelComponent = s.PowerPointComponent = false;
+  s.AcrobatComponent = s.ReaderComponent = s.PelixComponent = false;
+}
+
+void StartUp() {
+  ReadLanguage();
+  const platform::WindowHandle window = frmSetup().hWnd();
+  if (!CheckSingleInstance(window, kInstanceName)) {
+    UnloadFrmSetup();
+    return;
+  }
+  const std::string folder = EnterSystemFolder();
+  App.Title = ApplicationTitle();
+  App.HelpFile = folder + kHelpFileSuffix;
+  App.ProductFolder = folder;
+  ReadInstType();
+  ReadToolBarName();
+  ResetModeAndComponentFlags();
+  QueryComponents();
+  // Nothing keeps the dialog open yet: the run ends here.
+  UnloadFrmSetup();
+}
+
+}  // namespace
+
+void Main() {
+  try {
+    StartUp();
+  } catch (const RuntimeFailure& failure) {
+    ShowStartupError(failure);
+  } catch (const std::exception&) {
+    ShowStartupError({7, "Out of memory"});
+  }
+}

@@ -1,0 +1,45 @@
+#include "startup/single_instance.h"
+
+#include "platform/platform.h"
+#include "startup/global_settings.h"
+
+namespace {
+constexpr std::uint32_t kMutexAllAccess = 0x1F0001;
+}
+
+bool CheckSingleInstance(platform::WindowHandle window, const std::string& name) {
+  GlobalSettings.InstanceName = name;
+  auto& windowing = sys().windowing;
+  if (const auto other = windowing.OpenMutex(name, kMutexAllAccess, true)) {
+    windowing.EnumTopLevelWindows(FindPrevInstanceWindow, 1);
+    windowing.CloseHandle(*other);
+    return false;
+  }
+  GlobalSettings.MutexHandle = windowing.CreateMutex(name, true).value_or(0);
+  windowing.SetProp(window, name, 1);
+  return true;
+}
+
+bool FindPrevInstanceWindow(platform::WindowHandle window, long) {
+  auto& windowing = sys().windowing;
+  if (windowing.GetProp(window, GlobalSettings.InstanceName) == 0) return true;
+  if (windowing.IsIconic(window)) windowing.ShowWindow(window, platform::kSwRestore);
+  ForceForegroundWindow(window);
+  return false;
+}
+
+bool ForceForegroundWindow(platform::WindowHandle window) {
+  auto& windowing = sys().windowing;
+  const std::uint32_t foregroundThread = windowing.WindowThreadId(windowing.ForegroundWindow());
+  const std::uint32_t targetThread = windowing.WindowThreadId(window);
+  windowing.AttachThreadInput(targetThread, foregroundThread, true);
+  const bool answer = windowing.SetForegroundWindow(window);
+  windowing.AttachThreadInput(targetThread, foregroundThread, false);
+  return answer;
+}
+
+void ReleaseSingleInstance() {
+  if (GlobalSettings.MutexHandle == 0) return;
+  sys().windowing.CloseHandle(GlobalSettings.MutexHandle);
+  GlobalSettings.MutexHandle = 0;
+}
