@@ -54,14 +54,12 @@ bool RegReadString(std::uint32_t hive, const std::string& key, const std::string
   const auto read = sys().registry.QueryValue(k.get(), valueName, kStringBuffer);
   const bool isString =
       read && (read->type == platform::kRegSz || read->type == platform::kRegExpandSz);
-  const auto nul = isString ? read->data.find('\0') : std::string::npos;
-  // A string that fills the buffer without a terminator was cut short.
-  if (nul == std::string::npos) {
-    value.clear();
-    return false;
-  }
-  value = read->data.substr(0, nul);
-  return true;
+  // The value lands in a buffer of NULs: one stored without a terminator
+  // still ends at the first NUL after it, unless it fills the whole buffer.
+  const bool terminated = isString && (read->data.find('\0') != std::string::npos ||
+                                       read->size < kStringBuffer);
+  value = terminated ? read->data.substr(0, read->data.find('\0')) : "";
+  return terminated;
 }
 
 bool RegReadDword(std::uint32_t hive, const std::string& key, const std::string& valueName,

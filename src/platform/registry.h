@@ -16,10 +16,12 @@ inline constexpr std::uint32_t kRegDword = 4;
 
 // A value as it came out of the registry. For the string types the data is
 // the stored text in UTF-8, terminating NUL included when one was stored;
-// for every other type it is the raw bytes.
+// for every other type it is the raw bytes. size is what the value takes in
+// the caller's buffer: bytes in the system code page for the string types.
 struct RegValue {
   std::uint32_t type = 0;
   std::string data;
+  std::uint32_t size = 0;
 };
 
 // The registry at the level of the system calls, so that every wrapper rule

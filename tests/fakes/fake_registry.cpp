@@ -1,0 +1,158 @@
+#include "fake_registry.h"
+
+#include <cctype>
+
+namespace fakes {
+
+namespace {
+constexpr std::uint32_t kKeySetValue = 0x2;
+constexpr std::uint32_t kKeyCreateSubKey = 0x4;
+constexpr std::uint32_t kWriteBits = kKeySetValue | kKeyCreateSubKey | 0x10000 /*DELETE*/;
+
+std::string Parent(const std::string& path) {
+  const auto cut = path.rfind('\\');
+  return cut == std::string::npos ? "" : path.substr(0, cut);
+}
+}  // namespace
+
+std::string Folded(const std::string& text) {
+  std::string folded = text;
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+std::size_t AnsiLength(const std::string& utf8) {
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    // Half-width katakana (U+FF61..U+FF9F) is one byte in code page 932.
+    const bool halfWidthKana = width == 3 && lead == 0xEF && i + 1 < utf8.size() &&
+                               (static_cast<unsigned char>(utf8[i + 1]) == 0xBD ||
+                                static_cast<unsigned char>(utf8[i + 1]) == 0xBE);
+    bytes += width == 1 || halfWidthKana ? 1 : 2;
+    i += width;
+  }
+  return bytes;
+}
+
+void FakeRegistry::AddKey(const std::string& path, bool userMayWrite) {
+  for (std::string p = Folded(path); p.find('\\') != std::string::npos; p = Parent(p)) {
+    keys_.try_emplace(p);
+  }
+  keys_[Folded(path)].userMayWrite = userMayWrite;
+}
+
+void FakeRegistry::SetString(const std::string& path, const std::string& name,
+                             const std::string& text, std::uint32_t type) {
+  SetRaw(path, name, type, text + '\0');
+}
+
+void FakeRegistry::SetDword(const std::string& path, const std::string& name,
+                            std::uint32_t value) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  SetRaw(path, name, platform::kRegDword, bytes);
+}
+
+void FakeRegistry::SetRaw(const std::string& path, const std::string& name, std::uint32_t type,
+                          const std::string& data) {
+  if (!HasKey(path)) AddKey(path);
+  keys_[Folded(path)].values[Folded(name)] = {type, data, 0};
+}
+
+bool FakeRegistry::HasKey(const std::string& path) const { return keys_.count(Folded(path)) > 0; }
+
+const platform::RegValue* FakeRegistry::Find(const std::string& path,
+                                             const std::string& name) const {
+  const auto key = keys_.find(Folded(path));
+  if (key == keys_.end()) return nullptr;
+  const auto value = key->second.values.find(Folded(name));
+  return value == key->second.values.end() ? nullptr : &value->second;
+}
+
+std::string FakeRegistry::HiveName(std::uint32_t hive) {
+  if (hive == platform::kHkeyCurrentUser) return "hkcu";
+  if (hive == platform::kHkeyLocalMachine) return "hklm";
+  return "";
+}
+
+std::optional<platform::RegKey> FakeRegistry::Grant(const std::string& folded,
+                                                    std::uint32_t access) {
+  const auto key = keys_.find(folded);
+  if (key == keys_.end()) return std::nullopt;
+  if (!key->second.userMayWrite && (access & kWriteBits) != 0) return std::nullopt;
+  const platform::RegKey handle = nextHandle_++;
+  handles_[handle] = {folded, access};
+  return handle;
+}
+
+FakeRegistry::Key* FakeRegistry::Lookup(platform::RegKey key, std::uint32_t needed) {
+  const auto handle = handles_.find(key);
+  if (handle == handles_.end() || (handle->second.access & needed) != needed) return nullptr;
+  const auto found = keys_.find(handle->second.path);
+  return found == keys_.end() ? nullptr : &found->second;
+}
+
+std::optional<platform::RegKey> FakeRegistry::OpenKey(std::uint32_t hive, const std::string& path,
+                                                      std::uint32_t access) noexcept {
+  const std::string full = HiveName(hive) + "\\" + path;
+  openings.push_back({full, access});
+  if (faults_.ShouldFail("registry.OpenKey", full)) return std::nullopt;
+  return Grant(Folded(full), access);
+}
+
+std::optional<platform::RegKey> FakeRegistry::CreateKey(platform::RegKey parent,
+                                                        const std::string& subkey,
+                                                        std::uint32_t access) noexcept {
+  if (!Lookup(parent, kKeyCreateSubKey) || faults_.ShouldFail("registry.CreateKey", subkey)) {
+    return std::nullopt;
+  }
+  const std::string full = handles_[parent].path + "\\" + Folded(subkey);
+  keys_.try_emplace(full);
+  return Grant(full, access);
+}
+
+std::optional<platform::RegValue> FakeRegistry::QueryValue(platform::RegKey key,
+                                                           const std::string& name,
+                                                           std::uint32_t bufferSize) noexcept {
+  Key* k = Lookup(key, 0x1);
+  if (!k || faults_.ShouldFail("registry.QueryValue", name)) return std::nullopt;
+  const auto value = k->values.find(Folded(name));
+  if (value == k->values.end()) return std::nullopt;
+  const bool isString = value->second.type == platform::kRegSz ||
+                        value->second.type == platform::kRegExpandSz;
+  const std::size_t size = isString ? AnsiLength(value->second.data) : value->second.data.size();
+  if (size > bufferSize) return std::nullopt;
+  return platform::RegValue{value->second.type, value->second.data,
+                            static_cast<std::uint32_t>(size)};
+}
+
+bool FakeRegistry::SetValue(platform::RegKey key, const std::string& name, std::uint32_t type,
+                            const std::string& data) noexcept {
+  Key* k = Lookup(key, kKeySetValue);
+  if (!k || faults_.ShouldFail("registry.SetValue", name)) return false;
+  k->values[Folded(name)] = {type, data, 0};
+  return true;
+}
+
+bool FakeRegistry::DeleteKey(platform::RegKey parent, const std::string& subkey) noexcept {
+  if (!Lookup(parent, 0) || faults_.ShouldFail("registry.DeleteKey", subkey)) return false;
+  const std::string full = handles_[parent].path + "\\" + Folded(subkey);
+  if (!keys_.count(full) || !keys_[full].userMayWrite) return false;
+  for (const auto& [path, key] : keys_) {
+    if (Parent(path) == full) return false;  // Windows refuses a key with subkeys
+  }
+  keys_.erase(full);
+  return true;
+}
+
+bool FakeRegistry::DeleteValue(platform::RegKey key, const std::string& name) noexcept {
+  Key* k = Lookup(key, kKeySetValue);
+  if (!k || faults_.ShouldFail("registry.DeleteValue", name)) return false;
+  return k->values.erase(Folded(name)) > 0;
+}
+
+void FakeRegistry::CloseKey(platform::RegKey key) noexcept { handles_.erase(key); }
+
+}  // namespace fakes

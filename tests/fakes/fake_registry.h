@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "faults.h"
+#include "platform/registry.h"
+
+namespace fakes {
+
+// An in-memory registry that behaves as Windows does for the calls the
+// program makes, including access checks on keys the user may only read.
+class FakeRegistry : public platform::Registry {
+ public:
+  explicit FakeRegistry(const Faults& faults) : faults_(faults) {}
+
+  // Test set-up and inspection. Paths are "HKLM\..." or "HKCU\...".
+  void AddKey(const std::string& path, bool userMayWrite = true);
+  void SetString(const std::string& path, const std::string& name, const std::string& text,
+                 std::uint32_t type = platform::kRegSz);
+  void SetDword(const std::string& path, const std::string& name, std::uint32_t value);
+  void SetRaw(const std::string& path, const std::string& name, std::uint32_t type,
+              const std::string& data);
+  bool HasKey(const std::string& path) const;
+  const platform::RegValue* Find(const std::string& path, const std::string& name) const;
+
+  struct Opening {
+    std::string path;
+    std::uint32_t access;
+  };
+  // Every OpenKey call, in order, with the mask asked for.
+  std::vector<Opening> openings;
+  // Keys still open: a wrapper must close what it opened.
+  std::size_t OpenHandleCount() const { return handles_.size(); }
+
+  std::optional<platform::RegKey> OpenKey(std::uint32_t hive, const std::string& path,
+                                          std::uint32_t access) noexcept override;
+  std::optional<platform::RegKey> CreateKey(platform::RegKey parent, const std::string& subkey,
+                                            std::uint32_t access) noexcept override;
+  std::optional<platform::RegValue> QueryValue(platform::RegKey key, const std::string& name,
+                                               std::uint32_t bufferSize) noexcept override;
+  bool SetValue(platform::RegKey key, const std::string& name, std::uint32_t type,
+                const std::string& data) noexcept override;
+  bool DeleteKey(platform::RegKey parent, const std::string& subkey) noexcept override;
+  bool DeleteValue(platform::RegKey key, const std::string& name) noexcept override;
+  void CloseKey(platform::RegKey key) noexcept override;
+
+ private:
+  struct Key {
+    bool userMayWrite = true;
+    std::map<std::string, platform::RegValue> values;  // by folded name
+  };
+  struct Handle {
+    std::string path;  // folded
+    std::uint32_t access;
+  };
+  static std::string HiveName(std::uint32_t hive);
+  std::optional<platform::RegKey> Grant(const std::string& folded, std::uint32_t access);
+  Key* Lookup(platform::RegKey key, std::uint32_t needed);
+
+  const Faults& faults_;
+  std::map<std::string, Key> keys_;  // by folded full path
+  std::map<platform::RegKey, Handle> handles_;
+  platform::RegKey nextHandle_ = 0x100;
+};
+
+// How many bytes a text takes in the Japanese system code page (932).
+std::size_t AnsiLength(const std::string& utf8);
+
+}  // namespace fakes

@@ -1,0 +1,100 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "faults.h"
+#include "platform/automation.h"
+#include "platform/components.h"
+#include "platform/os_version.h"
+#include "platform/processes.h"
+#include "platform/shell_folders.h"
+
+namespace fakes {
+
+class FakeOsVersion : public platform::OsVersion {
+ public:
+  platform::OsVersionInfo info{5, 1, 2600, platform::kPlatformWin32Nt, "Service Pack 2"};
+  platform::OsVersionInfo Get() noexcept override { return info; }
+};
+
+class FakeShellFolders : public platform::ShellFolders {
+ public:
+  std::optional<std::string> appData = "C:\\Documents and Settings\\user\\Application Data";
+  std::optional<std::string> profiles = "C:\\Documents and Settings";
+  std::optional<std::string> AppDataFolder() noexcept override { return appData; }
+  std::optional<std::string> ProfilesDirectory() noexcept override { return profiles; }
+};
+
+// Records the command lines started; a started process ends at once.
+class FakeProcesses : public platform::Processes {
+ public:
+  explicit FakeProcesses(const Faults& faults) : faults_(faults) {}
+  std::string commandLine;
+  std::vector<std::string> started;
+  int waits = 0;
+  std::set<platform::KernelHandle> open;
+
+  std::string CommandLineArguments() noexcept override { return commandLine; }
+  std::optional<platform::KernelHandle> Start(const std::string& line) noexcept override;
+  void Wait(platform::KernelHandle) noexcept override { ++waits; }
+  void Close(platform::KernelHandle process) noexcept override { open.erase(process); }
+
+ private:
+  const Faults& faults_;
+  platform::KernelHandle next_ = 0x500;
+};
+
+// The product's component library: answers by flag from a table.
+class FakeComponentQuery : public platform::ComponentQuery {
+ public:
+  platform::ComponentAnswer::Status status = platform::ComponentAnswer::Status::Answered;
+  std::map<long, long> answers;  // flag -> value; missing flags answer 0
+  struct Call {
+    long flag;
+    std::string product, version, productFolder;
+  };
+  std::vector<Call> calls;
+
+  // Answers every flag in the set with itself: those components are installed.
+  void Install(std::initializer_list<long> flags) {
+    for (long flag : flags) answers[flag] = flag;
+  }
+  platform::ComponentAnswer InstalledApplication(long flag, const std::string& product,
+                                                 const std::string& version,
+                                                 const std::string& productFolder) noexcept override {
+    calls.push_back({flag, product, version, productFolder});
+    const auto answer = answers.find(flag);
+    return {status, answer == answers.end() ? 0 : answer->second};
+  }
+};
+
+// Word's and Excel's add-in lists, and which versioned classes run.
+class FakeOfficeAutomation : public platform::OfficeAutomation {
+ public:
+  explicit FakeOfficeAutomation(const Faults& faults) : faults_(faults) {}
+  struct AddIn {
+    std::string name;
+    bool installed = true;
+  };
+  struct App {
+    bool refusesToStart = false;
+    std::vector<AddIn> addIns;
+    int starts = 0, quits = 0, workbooksAdded = 0;
+  };
+  std::map<std::string, App> apps;  // by prog id, e.g. "Word.Application"
+  std::set<std::string> running;    // versioned class names, e.g. "Excel.Application.11"
+
+  std::unique_ptr<platform::OfficeApplication> Start(const std::string& progId,
+                                                     platform::SysError& error) noexcept override;
+  bool IsRunning(const std::string& className) noexcept override {
+    return running.count(className) > 0 && !faults_.ShouldFail("automation.IsRunning", className);
+  }
+
+ private:
+  const Faults& faults_;
+};
+
+}  // namespace fakes

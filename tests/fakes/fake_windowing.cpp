@@ -1,0 +1,121 @@
+#include "fake_windowing.h"
+
+#include <algorithm>
+
+namespace fakes {
+
+namespace {
+std::string Hex(std::uintptr_t value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%#zx", static_cast<std::size_t>(value));
+  return text;
+}
+}  // namespace
+
+platform::WindowHandle FakeWindowing::AddWindow(std::uint32_t threadId,
+                                                const std::string& className) {
+  windows_.push_back({nextWindow_, threadId, className, false, {}});
+  return nextWindow_++;
+}
+
+void FakeWindowing::RemoveWindow(platform::WindowHandle handle) {
+  std::erase_if(windows_, [&](const Window& w) { return w.handle == handle; });
+}
+
+FakeWindowing::Window* FakeWindowing::Get(platform::WindowHandle handle) {
+  const auto found = std::find_if(windows_.begin(), windows_.end(),
+                                  [&](const Window& w) { return w.handle == handle; });
+  return found == windows_.end() ? nullptr : &*found;
+}
+
+std::optional<platform::KernelHandle> FakeWindowing::OpenMutex(const std::string& name,
+                                                               std::uint32_t, bool) noexcept {
+  if (!mutexes_.count(name) || faults_.ShouldFail("windowing.OpenMutex", name)) return std::nullopt;
+  ++mutexes_[name];
+  handles_[nextHandle_] = name;
+  return nextHandle_++;
+}
+
+std::optional<platform::KernelHandle> FakeWindowing::CreateMutex(const std::string& name,
+                                                                 bool) noexcept {
+  if (faults_.ShouldFail("windowing.CreateMutex", name)) return std::nullopt;
+  ++mutexes_[name];
+  handles_[nextHandle_] = name;
+  return nextHandle_++;
+}
+
+void FakeWindowing::CloseHandle(platform::KernelHandle handle) noexcept {
+  const auto found = handles_.find(handle);
+  if (found == handles_.end()) return;
+  if (--mutexes_[found->second] == 0) mutexes_.erase(found->second);
+  handles_.erase(found);
+}
+
+void FakeWindowing::EnumTopLevelWindows(
+    const std::function<bool(platform::WindowHandle, long)>& visit, long value) noexcept {
+  std::vector<platform::WindowHandle> handles;
+  for (const Window& w : windows_) handles.push_back(w.handle);
+  for (const auto handle : handles) {
+    if (!visit(handle, value)) return;
+  }
+}
+
+bool FakeWindowing::SetProp(platform::WindowHandle window, const std::string& name,
+                            std::intptr_t data) noexcept {
+  Window* w = Get(window);
+  if (!w || faults_.ShouldFail("windowing.SetProp", name)) return false;
+  w->props[Folded(name)] = data;
+  return true;
+}
+
+std::intptr_t FakeWindowing::GetProp(platform::WindowHandle window,
+                                     const std::string& name) noexcept {
+  Window* w = Get(window);
+  if (!w) return 0;
+  const auto prop = w->props.find(Folded(name));
+  return prop == w->props.end() ? 0 : prop->second;
+}
+
+bool FakeWindowing::IsIconic(platform::WindowHandle window) noexcept {
+  Window* w = Get(window);
+  return w && w->iconic;
+}
+
+void FakeWindowing::ShowWindow(platform::WindowHandle window, int command) noexcept {
+  calls.push_back("show " + std::to_string(command) + " " + Hex(window));
+  if (Window* w = Get(window); w && command == platform::kSwRestore) w->iconic = false;
+}
+
+std::uint32_t FakeWindowing::WindowThreadId(platform::WindowHandle window) noexcept {
+  Window* w = Get(window);
+  return w ? w->threadId : 0;
+}
+
+bool FakeWindowing::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) noexcept {
+  calls.push_back((attach ? "attach " : "detach ") + std::to_string(from) + " " +
+                  std::to_string(to));
+  return true;
+}
+
+bool FakeWindowing::SetForegroundWindow(platform::WindowHandle window) noexcept {
+  calls.push_back("foreground " + Hex(window));
+  if (refuseForeground || !Get(window)) return false;
+  foreground = window;
+  return true;
+}
+
+std::optional<platform::WindowHandle> FakeWindowing::FindWindowByClass(
+    const std::string& className) noexcept {
+  for (const Window& w : windows_) {
+    if (Folded(w.className) == Folded(className)) return w.handle;
+  }
+  return std::nullopt;
+}
+
+bool FakeWindowing::SetWindowPos(platform::WindowHandle window, std::intptr_t insertAfter, int x,
+                                 int y, int cx, int cy, std::uint32_t flags) noexcept {
+  placements.push_back({window, insertAfter, x, y, cx, cy, flags});
+  return Get(window) != nullptr;
+}
+
+}  // namespace fakes

@@ -1,0 +1,43 @@
+#pragma once
+#include <windows.h>
+
+#include <optional>
+#include <set>
+#include <string>
+
+// The process whose windows the driver reports: one it starts itself, one
+// given by id, or every process with a given executable name.
+class WatchedProcess {
+ public:
+  static std::optional<WatchedProcess> Start(const std::wstring& commandLine);
+  static std::optional<WatchedProcess> ById(DWORD processId);
+  static WatchedProcess ByExeName(const std::wstring& exeName);
+  // Nothing in particular: every process's message boxes are reported.
+  static WatchedProcess Anyone() { return WatchedProcess(); }
+
+  WatchedProcess(WatchedProcess&& other) noexcept;
+  WatchedProcess& operator=(WatchedProcess&&) = delete;
+  WatchedProcess(const WatchedProcess&) = delete;
+  WatchedProcess& operator=(const WatchedProcess&) = delete;
+  ~WatchedProcess();
+
+  // Refreshes what is known about the process; call once per poll.
+  void Poll();
+  bool Owns(DWORD processId) const;
+  bool Ended() const { return ended_; }
+  // The exit code, when the process is one handle and has ended.
+  std::optional<DWORD> ExitCode() const;
+  // Ends a process that the driver started itself and that outlived the timeout.
+  void TerminateIfStarted();
+  bool watchesAnyone() const { return !process_ && exeName_.empty(); }
+
+ private:
+  WatchedProcess() = default;
+
+  HANDLE process_ = nullptr;
+  DWORD processId_ = 0;
+  bool started_ = false;
+  std::wstring exeName_;
+  std::set<DWORD> namedProcesses_;  // every process of exeName_ seen so far
+  bool ended_ = false;
+};

@@ -1,0 +1,144 @@
+#include "window_report.h"
+
+#include <algorithm>
+#include <array>
+
+#include "json.h"
+
+namespace {
+
+struct NamedId {
+  int id;
+  const wchar_t* name;
+};
+
+constexpr std::array<NamedId, 8> kButtonNames{{{IDOK, L"OK"},
+                                                {IDCANCEL, L"Cancel"},
+                                                {IDABORT, L"Abort"},
+                                                {IDRETRY, L"Retry"},
+                                                {IDIGNORE, L"Ignore"},
+                                                {IDYES, L"Yes"},
+                                                {IDNO, L"No"},
+                                                {IDHELP, L"Help"}}};
+
+// Message boxes label their text static 0xFFFF on Windows and under Wine.
+constexpr int kMessageTextId = 0xFFFF;
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+  return text;
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+// The system icons a message box can show. Icon handles are not shared
+// across processes under Wine, so the box's icon is recognised by its
+// pixels: both are drawn on the same background and compared.
+std::wstring IconName(HWND iconStatic) {
+  struct Candidate {
+    LPCWSTR resource;
+    const wchar_t* name;
+  };
+  static const Candidate kIcons[] = {{IDI_EXCLAMATION, L"exclamation"},
+                                     {IDI_ASTERISK, L"information"},
+                                     {IDI_QUESTION, L"question"},
+                                     {IDI_HAND, L"error"}};
+  const auto shown = reinterpret_cast<HICON>(SendMessageW(iconStatic, STM_GETICON, 0, 0));
+  if (!shown) return L"none";
+  for (const Candidate& candidate : kIcons) {
+    if (LoadIconW(nullptr, candidate.resource) == shown) return candidate.name;
+  }
+  return L"unknown";
+}
+
+}  // namespace
+
+std::wstring ButtonName(int id) {
+  for (const NamedId& entry : kButtonNames) {
+    if (entry.id == id) return entry.name;
+  }
+  return L"";
+}
+
+int ButtonId(const std::wstring& name) {
+  for (const NamedId& entry : kButtonNames) {
+    if (_wcsicmp(entry.name, name.c_str()) == 0) return entry.id;
+  }
+  return 0;
+}
+
+WindowReport ReadWindow(HWND window) {
+  WindowReport report;
+  report.window = window;
+  GetWindowThreadProcessId(window, &report.processId);
+  report.className = ClassName(window);
+  report.title = WindowText(window);
+  report.icon = L"none";
+
+  struct Child {
+    HWND window;
+    RECT rect;
+  };
+  std::vector<Child> children;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM param) -> BOOL {
+        Child entry{child, {}};
+        GetWindowRect(child, &entry.rect);
+        reinterpret_cast<std::vector<Child>*>(param)->push_back(entry);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&children));
+  // Screen order: top to bottom, then left to right.
+  std::sort(children.begin(), children.end(), [](const Child& a, const Child& b) {
+    return a.rect.top != b.rect.top ? a.rect.top < b.rect.top : a.rect.left < b.rect.left;
+  });
+
+  for (const Child& child : children) {
+    const std::wstring kind = ClassName(child.window);
+    const LONG style = GetWindowLongW(child.window, GWL_STYLE);
+    const int id = GetDlgCtrlID(child.window);
+    if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+      if ((style & SS_TYPEMASK) == SS_ICON) {
+        report.icon = IconName(child.window);
+      } else if (id == kMessageTextId) {
+        report.text = WindowText(child.window);
+      }
+    } else if (_wcsicmp(kind.c_str(), L"Button") == 0 && IsWindowVisible(child.window)) {
+      const LONG type = style & BS_TYPEMASK;
+      if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
+        report.buttons.push_back({id, WindowText(child.window), type == BS_DEFPUSHBUTTON});
+      }
+    }
+  }
+  return report;
+}
+
+std::string ToJson(const WindowReport& report) {
+  JsonArray buttons;
+  std::wstring defaultButton;
+  for (const ButtonReport& button : report.buttons) {
+    const std::wstring name = ButtonName(button.id);
+    buttons.Add(JsonObject()
+                    .Add("id", static_cast<long long>(button.id))
+                    .Add("name", name)
+                    .Add("caption", button.caption)
+                    .Text());
+    if (button.isDefault) defaultButton = name.empty() ? button.caption : name;
+  }
+  return JsonObject()
+      .Add("event", std::wstring_view(L"box"))
+      .Add("pid", static_cast<long long>(report.processId))
+      .Add("class", report.className)
+      .Add("title", report.title)
+      .Add("text", report.text)
+      .AddRaw("buttons", buttons.Text())
+      .Add("default", defaultButton)
+      .Add("icon", report.icon)
+      .Text();
+}

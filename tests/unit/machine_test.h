@@ -1,0 +1,35 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialog/frm_setup.h"
+#include "fake_machine.h"
+#include "startup/global_settings.h"
+
+// A test on a fresh fake machine, with the program's state reset around it.
+class MachineTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kProgramFolder = "C:\\Program Files\\Meridon\\LinkPrep";
+  static constexpr const char* kVidaIni = "C:\\Program Files\\Meridon\\LinkPrep\\Vida.ini";
+  static constexpr const char* kSystemFolder = "C:\\Program Files\\Meridon\\VELTA\\System";
+  static constexpr const char* kSystemInfo = "HKLM\\SOFTWARE\\Meridon\\VELTA\\V13.0\\SYSTEM INFO";
+
+  MachineTest() {
+    GlobalSettings = {};
+    App = {};
+    platform::Install(&machine.services);
+    machine.files.AddFolder(kProgramFolder);
+    machine.files.SetProgramFolder(kProgramFolder);
+  }
+  ~MachineTest() override { UnloadFrmSetup(); }
+
+  // The product as its installer leaves it: the system folder and its registry entry.
+  void InstallProduct(const std::string& systemDir = kSystemFolder) {
+    machine.files.AddFolder(kSystemFolder);
+    machine.registry.SetString(kSystemInfo, "SYSTEM DIR", systemDir);
+  }
+  void WriteVida(const std::string& content) { machine.profile.Write(kVidaIni, content); }
+
+  fakes::FakeMachine machine;
+};
