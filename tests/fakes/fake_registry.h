@@ -23,6 +23,12 @@ class FakeRegistry : public platform::Registry {
   void SetRaw(const std::string& path, const std::string& name, std::uint32_t type,
               const std::string& data);
   bool HasKey(const std::string& path) const;
+  // Empties the registry (handles and the record of openings too).
+  void Clear() {
+    keys_.clear();
+    handles_.clear();
+    openings.clear();
+  }
   const platform::RegValue* Find(const std::string& path, const std::string& name) const;
 
   struct Opening {

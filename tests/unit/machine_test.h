@@ -24,6 +24,14 @@ class MachineTest : public ::testing::Test {
   }
   ~MachineTest() override { UnloadFrmSetup(); }
 
+  // A new process on the same machine: the program's state starts afresh.
+  void Restart() {
+    UnloadFrmSetup();
+    GlobalSettings = {};
+    App = {};
+    machine.messageBoxes.shown.clear();
+  }
+
   // The product as its installer leaves it: the system folder and its registry entry.
   void InstallProduct(const std::string& systemDir = kSystemFolder) {
     machine.files.AddFolder(kSystemFolder);

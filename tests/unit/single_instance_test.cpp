@@ -1,0 +1,94 @@
+#include "startup/main.h"
+#include "startup/single_instance.h"
+#include "machine_test.h"
+
+namespace {
+
+constexpr const char* kName = "Velta130.SetupAppTrans";
+
+class SingleInstanceTest : public MachineTest {
+ protected:
+  SingleInstanceTest() {
+    InstallProduct();
+    machine.components.Install({0x800000});
+  }
+  // Another copy of the program, its dialog window marked, behind an unrelated window.
+  platform::WindowHandle StartOtherCopy(bool minimised) {
+    machine.windowing.AddWindow(5, "Notepad");
+    const auto other = machine.windowing.AddWindow(7, "ThunderRT6FormDC");
+    machine.windowing.Get(other)->props[fakes::Folded(kName)] = 1;
+    machine.windowing.Get(other)->iconic = minimised;
+    machine.windowing.AddMutex(kName);
+    machine.windowing.foreground = machine.windowing.AddWindow(9, "Explorer");
+    return other;
+  }
+  static std::string Hex(platform::WindowHandle window) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%#zx", static_cast<std::size_t>(window));
+    return text;
+  }
+};
+
+TEST_F(SingleInstanceTest, TheFirstCopyHoldsTheMutexAndMarksItsWindowUntilUnloaded) {
+  const auto window = frmSetup().hWnd();
+  EXPECT_TRUE(CheckSingleInstance(window, kName));
+  EXPECT_EQ(GlobalSettings.InstanceName, kName);
+  EXPECT_NE(GlobalSettings.MutexHandle, 0u);
+  EXPECT_TRUE(machine.windowing.MutexExists(kName));
+  EXPECT_EQ(machine.windowing.GetProp(window, kName), 1);
+  UnloadFrmSetup();
+  EXPECT_FALSE(machine.windowing.MutexExists(kName));
+  EXPECT_EQ(GlobalSettings.MutexHandle, 0u);
+}
+
+TEST_F(SingleInstanceTest, ASecondStartRestoresTheMinimisedFirstDialogAndEndsSilently) {
+  const auto other = StartOtherCopy(/*minimised=*/true);
+  Main();
+  const std::vector<std::string> expected = {"show 9 " + Hex(other), "attach 7 9",
+                                             "foreground " + Hex(other), "detach 7 9"};
+  EXPECT_EQ(machine.windowing.calls, expected);
+  EXPECT_EQ(machine.windowing.foreground, other);
+  EXPECT_TRUE(machine.messageBoxes.shown.empty());
+  EXPECT_TRUE(machine.formHost.destroyed);
+  EXPECT_TRUE(machine.components.calls.empty()) << "the second copy stops before any work";
+  EXPECT_EQ(machine.files.CurrentDirectory(), "C:\\");
+  EXPECT_EQ(machine.windowing.OpenHandleCount(), 0u) << "the opened mutex is closed again";
+  EXPECT_TRUE(machine.windowing.MutexExists(kName)) << "the first copy still holds its own";
+}
+
+TEST_F(SingleInstanceTest, AHiddenFirstDialogIsBroughtForwardWithoutRestoring) {
+  const auto other = StartOtherCopy(/*minimised=*/false);
+  machine.windowing.refuseForeground = true;
+  Main();
+  const std::vector<std::string> expected = {"attach 7 9", "foreground " + Hex(other),
+                                             "detach 7 9"};
+  EXPECT_EQ(machine.windowing.calls, expected);
+  EXPECT_TRUE(machine.messageBoxes.shown.empty());
+}
+
+TEST_F(SingleInstanceTest, AnUnmarkedOtherCopyIsNotActivatedButThisOneStillEnds) {
+  machine.windowing.AddMutex(kName);
+  machine.windowing.AddWindow(5, "Notepad");
+  Main();
+  EXPECT_TRUE(machine.windowing.calls.empty());
+  EXPECT_TRUE(machine.formHost.destroyed);
+  EXPECT_TRUE(machine.components.calls.empty());
+}
+
+TEST_F(SingleInstanceTest, WithoutAMutexTheCopyRunsOnAsTheOnlyOne) {
+  machine.faults.Fail("windowing.CreateMutex");
+  Main();
+  EXPECT_EQ(GlobalSettings.MutexHandle, 0u);
+  EXPECT_EQ(machine.components.calls.size(), 6u);
+  EXPECT_TRUE(machine.messageBoxes.shown.empty());
+}
+
+TEST_F(SingleInstanceTest, AStartAfterTheFirstCopyClosedSucceeds) {
+  Main();
+  EXPECT_FALSE(machine.windowing.MutexExists(kName));
+  Restart();
+  Main();
+  EXPECT_EQ(machine.components.calls.size(), 12u);
+}
+
+}  // namespace
