@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "common/discovery.h"
 #include "platform/platform.h"
 #include "startup/global_settings.h"
 #include "startup/runtime_failure.h"
@@ -59,7 +60,7 @@ std::int16_t FrmSetup::DispMsgAndHelp(const std::string& strMsg, const long& But
       lContext));
 }
 
-void FrmSetup::Form_Load() {}
+void FrmSetup::Form_Load() { DiscoverApplications(); }
 
 void FrmSetup::Form_Unload() { ReleaseSingleInstance(); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/classic_convert.h"
+#include "common/discovery.h"
 #include "common/registry.h"
 #include "dialog/frm_setup.h"
 #include "dialog/titles.h"
@@ -69,6 +70,7 @@ void StartUp() {
   ReadToolBarName();
   ResetModeAndComponentFlags();
   QueryComponents();
+  DiscoverApplications();
   // Nothing keeps the dialog open yet: the run ends here.
   UnloadFrmSetup();
 }
