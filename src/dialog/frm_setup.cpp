@@ -1,15 +1,21 @@
 #include "dialog/frm_setup.h"
-#include "dialog/titles.h"
 
 #include <memory>
 
 #include "common/discovery.h"
+#include "dialog/app_rows.h"
+#include "dialog/form_design.h"
+#include "dialog/titles.h"
 #include "platform/platform.h"
 #include "startup/global_settings.h"
 #include "startup/runtime_failure.h"
 #include "startup/single_instance.h"
+#include "startup/startup_error.h"
 
 namespace {
+
+constexpr int kKeyF1 = 112;
+constexpr long kDialogHelpContext = 50307;
 
 std::unique_ptr<FrmSetup> g_form;
 
@@ -17,10 +23,21 @@ const std::string& TitleOrDefault(const std::string& title) {
   return title.empty() ? App.Title : title;
 }
 
-platform::FormSpec DesignedForm() {
-  platform::FormSpec spec;
-  spec.caption = ApplicationTitle();
-  return spec;
+std::string SetupLabel() {
+  return Txt("連携翻訳を使用するｱﾌﾟﾘｹｰｼｮﾝをﾁｪｯｸしてください。\r\n"
+             "また、連携翻訳を使用しない場合には、ﾁｪｯｸをはずしてください。",
+             "Check the application to be used in Application\r\n"
+             "Translation. Remove the check mark when Application Translation is not to be used.");
+}
+
+// The design caption with the version's name: "Word 2003", and for Reader
+// the product's name of that version: "Acrobat Reader 5", "Adobe Reader 7".
+std::string BoxCaption(const AppRow& row, const std::string& designCaption) {
+  const std::string& version = GlobalSettings.*row.version;
+  const auto kind = static_cast<std::int16_t>(row.kind);
+  const std::string name = GetVersionName(kind, version);
+  if (row.kind != AppKind::Reader) return designCaption + " " + name;
+  return name == "5" ? "Acrobat Reader 5" : "Adobe Reader " + name;
 }
 
 }  // namespace
@@ -29,6 +46,8 @@ FrmSetup& frmSetup() {
   if (!g_form) g_form = std::make_unique<FrmSetup>();
   return *g_form;
 }
+
+bool FrmSetupLoaded() { return g_form != nullptr; }
 
 void UnloadFrmSetup() {
   if (!g_form) return;
@@ -60,12 +79,59 @@ std::int16_t FrmSetup::DispMsgAndHelp(const std::string& strMsg, const long& But
       lContext));
 }
 
-void FrmSetup::Form_Load() { DiscoverApplications(); }
+void FrmSetup::Form_Load() {
+  auto& host = sys().formHost;
+  host.SetCaption("lblSetup", SetupLabel());
+  DiscoverApplications();
+  const platform::FormSpec design = DesignedForm();
+  for (const AppRow& row : AppRows()) {
+    if ((GlobalSettings.*row.version).empty()) continue;
+    for (const auto& control : design.controls) {
+      if (control.name == row.box) host.SetCaption(row.box, BoxCaption(row, control.caption));
+    }
+  }
+}
 
-void FrmSetup::Form_Unload() { ReleaseSingleInstance(); }
+void FrmSetup::Form_Unload() {
+  sys().messageBoxes.CloseAllHelp();
+  ReleaseSingleInstance();
+}
 
-void FrmSetup::OnClick(const std::string&) noexcept {}
+void FrmSetup::Form_KeyDown(int& KeyCode, const int& Shift) {
+  if (KeyCode != kKeyF1 || Shift != 0) return;
+  cmdHelp_Click();
+  KeyCode = 0;
+}
 
-void FrmSetup::OnKeyDown(int, int) noexcept {}
+void FrmSetup::cmdCancel_Click() { UnloadFrmSetup(); }
 
-void FrmSetup::OnClose() noexcept { UnloadFrmSetup(); }
+void FrmSetup::cmdHelp_Click() {
+  sys().messageBoxes.ShowHelpContext(App.HelpFile, kDialogHelpContext);
+}
+
+// Nothing may escape into the window procedure: a failure nobody handled
+// ends the run the way a failed start does.
+template <typename Handler>
+void Guarded(Handler handler) noexcept {
+  try {
+    handler();
+  } catch (const RuntimeFailure& failure) {
+    ShowStartupError(failure);
+  } catch (const std::exception&) {
+    ShowStartupError({7, "Out of memory"});
+  }
+}
+
+void FrmSetup::OnClick(const std::string& control) noexcept {
+  Guarded([&] {
+    if (control == "cmdOK") cmdOK_Click();
+    if (control == "cmdCancel") cmdCancel_Click();
+    if (control == "cmdHelp") cmdHelp_Click();
+  });
+}
+
+void FrmSetup::OnKeyDown(int& keyCode, int shift) noexcept {
+  Guarded([&] { Form_KeyDown(keyCode, shift); });
+}
+
+void FrmSetup::OnClose() noexcept { Guarded(UnloadFrmSetup); }

@@ -20,11 +20,18 @@ class FrmSetup : public platform::FormEvents {
                               const std::string& strTitle, const std::string& strHelpFile,
                               const long& lContext);
 
+  // Decides what the boxes show; false when the dialog is not to be shown.
+  bool InitDialog();
+
   void Form_Load();
   void Form_Unload();
+  void Form_KeyDown(int& KeyCode, const int& Shift);
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void cmdHelp_Click();
 
   void OnClick(const std::string& control) noexcept override;
-  void OnKeyDown(int keyCode, int shift) noexcept override;
+  void OnKeyDown(int& keyCode, int shift) noexcept override;
   void OnClose() noexcept override;
 
  private:
@@ -33,5 +40,7 @@ class FrmSetup : public platform::FormEvents {
 
 // The form, created on first use.
 FrmSetup& frmSetup();
+// Whether the form exists now.
+bool FrmSetupLoaded();
 // Unloads the form if it exists: Form_Unload runs, the window and the object go.
 void UnloadFrmSetup();

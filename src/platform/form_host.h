@@ -36,9 +36,15 @@ class FormEvents {
   virtual ~FormEvents() = default;
   virtual void OnClick(const std::string& control) noexcept = 0;
   // A key pressed on the form or any of its controls; shift: 1 Shift, 2 Ctrl, 4 Alt.
-  virtual void OnKeyDown(int keyCode, int shift) noexcept = 0;
+  // Setting keyCode to 0 swallows the key: the control does not get it.
+  virtual void OnKeyDown(int& keyCode, int shift) noexcept = 0;
   // The form is being closed (close box, Alt+F4, Esc without a cancel button).
   virtual void OnClose() noexcept = 0;
+};
+
+// Where the form's window stands, outer edges, in twips.
+struct FormPlacement {
+  int left = 0, top = 0, width = 0, height = 0;
 };
 
 // Realises the program's one form as a real window and keeps it in step.
@@ -58,6 +64,8 @@ class FormHost {
   virtual bool IsChecked(const std::string& control) noexcept = 0;
   // Sets the caption or text of a control, or of the form when control is "".
   virtual void SetCaption(const std::string& control, const std::string& text) noexcept = 0;
+  // Where the window stands now (the host centres it on the screen when made).
+  virtual FormPlacement Placement() noexcept = 0;
   // Destroys the window; the host's message loop then ends.
   virtual void Destroy() noexcept = 0;
   // Runs the message loop until the window is destroyed; returns at once when there is none.

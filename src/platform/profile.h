@@ -22,6 +22,9 @@ class ProfileFiles {
   virtual ProfileRead ReadString(const std::string& section, const std::optional<std::string>& key,
                                  const std::string& defaultText, long bufferSize,
                                  const std::string& path) noexcept = 0;
+  // Lists the file's section names, each followed by a NUL, in a buffer of
+  // bufferSize characters, cut by the system to fit.
+  virtual ProfileRead ReadSectionNames(long bufferSize, const std::string& path) noexcept = 0;
 };
 
 }  // namespace platform

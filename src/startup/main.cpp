@@ -3,13 +3,16 @@
 #include <cctype>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "common/classic_convert.h"
 #include "common/discovery.h"
 #include "common/registry.h"
+#include "common/survey.h"
 #include "dialog/frm_setup.h"
 #include "dialog/titles.h"
 #include "platform/platform.h"
+#include "startup/command_line.h"
 #include "startup/components.h"
 #include "startup/global_settings.h"
 #include "startup/product.h"
@@ -56,6 +59,7 @@ void ResetModeAndComponentFlags() {
 }
 
 void StartUp() {
+  std::vector<std::string> words(2);
   ReadLanguage();
   const platform::WindowHandle window = frmSetup().hWnd();
   if (!CheckSingleInstance(window, kInstanceName)) {
@@ -63,6 +67,8 @@ void StartUp() {
     return;
   }
   const std::string folder = EnterSystemFolder();
+  words[1] = "";
+  ParseCommandLine(words);
   App.Title = ApplicationTitle();
   App.HelpFile = folder + kHelpFileSuffix;
   App.ProductFolder = folder;
@@ -71,8 +77,8 @@ void StartUp() {
   ResetModeAndComponentFlags();
   QueryComponents();
   DiscoverApplications();
-  // Nothing keeps the dialog open yet: the run ends here.
-  UnloadFrmSetup();
+  SurveyLinkedState();
+  ExecCommandLine(words);
 }
 
 }  // namespace

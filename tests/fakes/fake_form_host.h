@@ -29,10 +29,15 @@ class FakeFormHost : public platform::FormHost {
   platform::FormSpec spec;
   std::map<std::string, Control> controls;
   platform::WindowHandle window = 0;
+  platform::FormPlacement placement{3000, 2000, 4545, 5370};
 
   // What a user does.
   void Click(const std::string& control) { events_->OnClick(control); }
-  void PressKey(int keyCode, int shift = 0) { events_->OnKeyDown(keyCode, shift); }
+  // Presses a key; returns the key code the control then gets (0 = swallowed).
+  int PressKey(int keyCode, int shift = 0) {
+    events_->OnKeyDown(keyCode, shift);
+    return keyCode;
+  }
   void Close() { events_->OnClose(); }
   bool Exists() const { return created && !destroyed; }
 
@@ -43,6 +48,7 @@ class FakeFormHost : public platform::FormHost {
   void SetChecked(const std::string& control, bool checked) noexcept override;
   bool IsChecked(const std::string& control) noexcept override;
   void SetCaption(const std::string& control, const std::string& text) noexcept override;
+  platform::FormPlacement Placement() noexcept override { return placement; }
   void Destroy() noexcept override;
   void RunUntilClosed() noexcept override {}
 

@@ -22,6 +22,16 @@ std::string Unquoted(const std::string& value) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
+std::vector<std::string> SectionNames(const std::string& content) {
+  std::vector<std::string> names;
+  std::istringstream lines(content);
+  for (std::string line; std::getline(lines, line);) {
+    line = Trim(line);
+    if (!line.empty() && line.front() == '[') names.push_back(line.substr(1, line.find(']') - 1));
+  }
+  return names;
+}
+
 Entries SectionEntries(const std::string& content, const std::string& section) {
   Entries entries;
   std::istringstream lines(content);
@@ -59,9 +69,9 @@ platform::ProfileRead Cut(const std::string& text, long limit) {
   return read;
 }
 
-platform::ProfileRead KeyList(const Entries& entries, long bufferSize) {
+platform::ProfileRead NameList(const std::vector<std::string>& names, long bufferSize) {
   std::string list;
-  for (const auto& entry : entries) list += entry.first + '\0';
+  for (const auto& name : names) list += name + '\0';
   if (static_cast<long>(Characters(list).size()) + 1 <= bufferSize) return Cut(list, bufferSize);
   // Cut to fit: the system reports two less than the buffer.
   platform::ProfileRead read = Cut(list, bufferSize - 2);
@@ -80,11 +90,26 @@ platform::ProfileRead FakeProfileFiles::ReadString(const std::string& section,
   const Entries entries = file == files_.end() || faults_.ShouldFail("profile.ReadString", path)
                               ? Entries{}
                               : SectionEntries(file->second, section);
-  if (!key) return KeyList(entries, bufferSize);
+  if (!key) {
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(entry.first);
+    return NameList(names, bufferSize);
+  }
   for (const auto& [name, value] : entries) {
     if (Folded(name) == Folded(*key)) return Cut(value, bufferSize - 1);
   }
   return Cut(Trim(defaultText), bufferSize - 1);
+}
+
+}  // namespace fakes
+
+namespace fakes {
+
+platform::ProfileRead FakeProfileFiles::ReadSectionNames(long bufferSize,
+                                                         const std::string& path) noexcept {
+  const auto file = files_.find(Folded(path));
+  if (file == files_.end() || faults_.ShouldFail("profile.ReadSectionNames", path)) return {};
+  return NameList(SectionNames(file->second), bufferSize);
 }
 
 }  // namespace fakes

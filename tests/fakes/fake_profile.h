@@ -19,6 +19,8 @@ class FakeProfileFiles : public platform::ProfileFiles {
                                    const std::optional<std::string>& key,
                                    const std::string& defaultText, long bufferSize,
                                    const std::string& path) noexcept override;
+  platform::ProfileRead ReadSectionNames(long bufferSize,
+                                         const std::string& path) noexcept override;
 
  private:
   const Faults& faults_;

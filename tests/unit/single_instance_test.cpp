@@ -9,6 +9,7 @@ constexpr const char* kName = "Velta130.SetupAppTrans";
 class SingleInstanceTest : public MachineTest {
  protected:
   SingleInstanceTest() {
+    machine.processes.commandLine = "U";  // start-up alone, no dialog
     InstallProduct();
     machine.components.Install({0x800000});
   }

@@ -10,6 +10,9 @@ constexpr const char* kJapaneseError = "連携翻訳のｾｯﾄｱｯﾌﾟで�
 
 class StartupTest : public MachineTest {
  protected:
+  // A silent removal that names nothing: start-up is all that runs.
+  StartupTest() { machine.processes.commandLine = "U"; }
+
   void InstallAll() {
     InstallProduct();
     machine.components.Install({0x800000, 0x1000000, 0x2000000, 0x4000000, 0x8000000,
@@ -37,7 +40,7 @@ TEST_F(StartupTest, AnInstalledProductStartsQuietlyAndFillsTheSettings) {
   EXPECT_TRUE(GlobalSettings.WordComponent && GlobalSettings.ExcelComponent &&
               GlobalSettings.PowerPointComponent && GlobalSettings.AcrobatComponent &&
               GlobalSettings.ReaderComponent && GlobalSettings.PelixComponent);
-  EXPECT_TRUE(machine.formHost.destroyed) << "nothing keeps the dialog open yet";
+  EXPECT_TRUE(machine.formHost.destroyed);
 }
 
 TEST_F(StartupTest, OnlyTheExactCodeJpnSelectsJapanese) {

@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/form_host.h"
+
+// The dialog as designed: controls, positions in twips, tab order and the
+// font of the current language.
+platform::FormSpec DesignedForm();

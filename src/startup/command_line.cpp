@@ -1,0 +1,139 @@
+#include "startup/command_line.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "common/registry.h"
+#include "common/running_guard.h"
+#include "dialog/app_rows.h"
+#include "dialog/frm_setup.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "startup/global_settings.h"
+#include "startup/product.h"
+
+namespace {
+
+constexpr std::intptr_t kTopmost = -1;
+constexpr std::uint32_t kShowWithoutMoving = 0x43;
+constexpr long kInstallFailureStyle = platform::kMbHelp | platform::kMbIconExclamation;
+constexpr long kInstallFailureHelpContext = 50311;
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Marks the rows the options name, taking the folder that may follow -W, -E
+// or -P when installing. The marks are by row, so a repeated option counts once.
+std::vector<bool> ParseOptions(const std::vector<std::string>& words, std::size_t first,
+                               bool install) {
+  const auto rows = AppRows();
+  std::vector<bool> marked(rows.size(), false);
+  for (const AppRow& row : rows) {
+    if (row.installInfo) GlobalSettings.*row.installInfo = "";
+  }
+  for (std::size_t i = first; i < words.size(); ++i) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (Upper(words[i]) != rows[r].option) continue;
+      marked[r] = true;
+      const bool valueFollows = i + 1 < words.size() && words[i + 1].rfind('-', 0) != 0;
+      if (rows[r].installInfo && install && valueFollows) GlobalSettings.*rows[r].installInfo = words[++i];
+      break;
+    }
+  }
+  return marked;
+}
+
+void RunSilently(const std::vector<std::string>& words, std::size_t first, bool install) {
+  GlobalSettings.CmdLineMode = true;
+  const std::vector<bool> marked = ParseOptions(words, first, install);
+  const auto rows = AppRows();
+  std::string message;  // one message string serves every call
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (!marked[r] || rows[r].entry(install, message)) continue;
+    if (install) {
+      frmSetup().DispMsgAndHelp(message, kInstallFailureStyle, AppTitle(rows[r].kind),
+                                App.HelpFile, kInstallFailureHelpContext);
+    } else {
+      frmSetup().DispMsg(message, platform::kMbIconExclamation, AppTitle(rows[r].kind));
+    }
+  }
+  UnloadFrmSetup();
+}
+
+void ShowDialog() {
+  if (!frmSetup().InitDialog()) {
+    UnloadFrmSetup();
+    return;
+  }
+  SetFormTopmost(frmSetup(), kTopmost, kShowWithoutMoving);
+}
+
+void RemoveAll() {
+  std::int16_t answer;
+  do {
+    answer = CheckRunningProducts();
+  } while (answer == platform::kIdRetry);
+  const std::string key = std::string(kProductVersionKey) + "\\LINKPREP";
+  const bool zeroWritten =
+      RegCreateSubKey(platform::kHkeyCurrentUser, kProductVersionKey, "LINKPREP") &&
+      RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "0");
+  if (answer == platform::kIdAbort) {
+    if (zeroWritten) RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "-1");
+  } else {
+    GlobalSettings.RemoveAllMode = true;
+  }
+  UnloadFrmSetup();
+}
+
+}  // namespace
+
+std::int16_t ParseCommandLine(std::vector<std::string>& words) {
+  const std::string line = sys().processes.CommandLineArguments();
+  std::size_t n = 0;
+  bool inWord = false;
+  bool inQuotes = false;
+  for (const char c : line) {
+    if (c == '"') {
+      inQuotes = !inQuotes;
+    } else if (c != ' ' && c != '\t') {
+      if (!inWord) {
+        ++n;
+        inWord = true;
+        words.resize(std::max(words.size(), n + 1));
+        words[n] = "";
+      }
+      words[n] += c;
+    } else if (inQuotes) {
+      words[n] += c;
+    } else {
+      inWord = false;
+    }
+  }
+  return static_cast<std::int16_t>(n);
+}
+
+void ExecCommandLine(std::vector<std::string>& words) {
+  const std::string& first = words.size() > 1 ? words[1] : "";
+  if (first.empty()) return ShowDialog();
+  if (first == "A") {
+    GlobalSettings.AutoStarted = true;
+    return ShowDialog();
+  }
+  if (first == "U-All") return RemoveAll();
+  if (first == "U") return RunSilently(words, 2, false);
+  if (first[0] == '-') return RunSilently(words, 1, true);
+  UnloadFrmSetup();
+}
+
+void SetFormTopmost(FrmSetup& form, std::intptr_t insertAfter, std::uint32_t flags) {
+  auto& windowing = sys().windowing;
+  const auto [twipsX, twipsY] = windowing.TwipsPerPixel();
+  const platform::FormPlacement at = sys().formHost.Placement();
+  const auto pixels = [](int twips, int perPixel) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / perPixel));
+  };
+  windowing.SetWindowPos(form.hWnd(), insertAfter, pixels(at.left, twipsX), pixels(at.top, twipsY),
+                         pixels(at.width, twipsX), pixels(at.height, twipsY), flags);
+}
