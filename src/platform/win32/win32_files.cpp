@@ -1,0 +1,93 @@
+#include "platform/win32/win32_files.h"
+
+#include "platform/win32/dispatch.h"
+#include "platform/win32/sys_error.h"
+#include "platform/win32/win32.h"
+
+namespace win32 {
+namespace {
+
+platform::FileResult Outcome(BOOL succeeded) {
+  if (succeeded) return std::nullopt;
+  return LastError();
+}
+
+}  // namespace
+
+// A wildcard would let the lookup find some other file; the program asks
+// about one exact name.
+std::optional<std::uint32_t> Win32FileSystem::FindEntry(const std::string& path) noexcept {
+  if (path.find_first_of("*?") != std::string::npos) return std::nullopt;
+  WIN32_FIND_DATAW found{};
+  UniqueFind search(FindFirstFileW(ToUtf16(path).c_str(), &found));
+  if (!search) return std::nullopt;
+  return found.dwFileAttributes;
+}
+
+platform::FileResult Win32FileSystem::CopyFile(const std::string& from,
+                                               const std::string& to) noexcept {
+  return Outcome(CopyFileW(ToUtf16(from).c_str(), ToUtf16(to).c_str(), FALSE));
+}
+
+platform::FileResult Win32FileSystem::DeleteFile(const std::string& path) noexcept {
+  return Outcome(DeleteFileW(ToUtf16(path).c_str()));
+}
+
+platform::FileResult Win32FileSystem::CreateFolder(const std::string& path) noexcept {
+  return Outcome(CreateDirectoryW(ToUtf16(path).c_str(), nullptr));
+}
+
+std::optional<std::vector<platform::DirEntry>> Win32FileSystem::Enumerate(
+    const std::string& pattern) noexcept {
+  WIN32_FIND_DATAW found{};
+  UniqueFind search(FindFirstFileW(ToUtf16(pattern).c_str(), &found));
+  if (!search) return std::nullopt;
+  std::vector<platform::DirEntry> entries;
+  do {
+    entries.push_back({ToUtf8(found.cFileName), found.dwFileAttributes});
+  } while (FindNextFileW(search.Get(), &found));
+  return entries;
+}
+
+// The scripting component deletes the whole tree in one call and reports a
+// failure with its own classic error number (0x800A0035 for a missing folder).
+platform::FileResult Win32FileSystem::DeleteFolderTree(const std::string& path) noexcept {
+  platform::SysError error;
+  const UniqueDispatch fileSystem =
+      CreateObject("Scripting.FileSystemObject", CLSCTX_INPROC_SERVER, error);
+  if (!fileSystem) return error;
+  Arguments arguments;
+  arguments.push_back(TextArgument(path));
+  return Call(fileSystem.Get(), L"DeleteFolder", DISPATCH_METHOD, std::move(arguments)).error;
+}
+
+platform::FileResult Win32FileSystem::SetCurrentDrive(char letter) noexcept {
+  const wchar_t drive[] = {static_cast<wchar_t>(static_cast<unsigned char>(letter)), L':', L'\0'};
+  return Outcome(SetCurrentDirectoryW(drive));
+}
+
+platform::FileResult Win32FileSystem::SetCurrentDirectory(const std::string& path) noexcept {
+  return Outcome(SetCurrentDirectoryW(ToUtf16(path).c_str()));
+}
+
+std::string Win32FileSystem::CurrentDirectory() noexcept {
+  std::wstring path(GetCurrentDirectoryW(0, nullptr), L'\0');
+  path.resize(GetCurrentDirectoryW(static_cast<DWORD>(path.size()), path.data()));
+  return ToUtf8(path);
+}
+
+std::string Win32FileSystem::ProgramFolder() noexcept { return ToUtf8(RunningProgramFolder()); }
+
+std::wstring RunningProgramFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  DWORD length = 0;
+  while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) ==
+         path.size()) {
+    path.resize(path.size() * 2);
+  }
+  const auto separator = path.find_last_of(L'\\', length);
+  path.resize(separator == std::wstring::npos ? 0 : separator);
+  return path;
+}
+
+}  // namespace win32

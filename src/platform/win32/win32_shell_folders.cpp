@@ -1,0 +1,26 @@
+#include "platform/win32/win32_shell_folders.h"
+
+#include "platform/win32/win32.h"
+
+#include <shlobj.h>
+#include <userenv.h>
+
+namespace win32 {
+
+std::optional<std::string> Win32ShellFolders::AppDataFolder() noexcept {
+  wchar_t path[MAX_PATH] = {};
+  if (SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) {
+    return std::nullopt;
+  }
+  return ToUtf8(path);
+}
+
+std::optional<std::string> Win32ShellFolders::ProfilesDirectory() noexcept {
+  DWORD size = 0;
+  GetProfilesDirectoryW(nullptr, &size);
+  std::wstring path(size, L'\0');
+  if (size == 0 || !GetProfilesDirectoryW(path.data(), &size)) return std::nullopt;
+  return ToUtf8(path.c_str());
+}
+
+}  // namespace win32
