@@ -36,6 +36,7 @@ class MachineTest : public ::testing::Test {
   void InstallProduct(const std::string& systemDir = kSystemFolder) {
     machine.files.AddFolder(kSystemFolder);
     machine.registry.SetString(kSystemInfo, "SYSTEM DIR", systemDir);
+    machine.registry.AddKey("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0");
   }
   void WriteVida(const std::string& content) { machine.profile.Write(kVidaIni, content); }
 

@@ -1,0 +1,151 @@
+#include "startup/command_line.h"
+#include "startup/main.h"
+#include "machine_test.h"
+
+namespace {
+
+class CommandLineTest : public MachineTest {
+ protected:
+  std::vector<std::string> Parse(const std::string& line, std::int16_t& count) {
+    machine.processes.commandLine = line;
+    std::vector<std::string> words(2);
+    count = ParseCommandLine(words);
+    return words;
+  }
+};
+
+TEST_F(CommandLineTest, ParserSplitsOnBlanksAndTabsAndGroupsByQuotes) {
+  struct Case {
+    std::int16_t count;
+    const char* line;
+    std::vector<std::string> words;  // from index 0
+  };
+  const Case cases[] = {
+      {0, "", {"", ""}},
+      {1, "-W", {"", "-W"}},
+      {2, "  -W \t -E  ", {"", "-W", "-E"}},
+      {3, "-W \"C:\\My Folder\" -E", {"", "-W", "C:\\My Folder", "-E"}},
+      {2, "-W C:\\My\" \"Folder", {"", "-W", "C:\\My Folder"}},
+      {1, "a\"b\"c", {"", "abc"}},
+      {2, "-W \" C:\\x\"", {"", "-W ", "C:\\x"}},  // a quoted blank before a word joins the last word
+      {1, "\" \"-W", {" ", "-W"}},                 // before any word: entry 0
+      {1, "\"-W -E", {"", "-W -E"}},               // an unbalanced quote runs to the end
+      {0, "\"\"", {"", ""}},
+      {1, "U-All", {"", "U-All"}},
+  };
+  for (const auto& c : cases) {
+    std::int16_t count = -1;
+    const auto words = Parse(c.line, count);
+    EXPECT_EQ(words, c.words) << c.line;
+    EXPECT_EQ(count, c.count) << c.line;
+  }
+}
+
+TEST_F(CommandLineTest, ManyAndLongWordsAreKept) {
+  std::string line;
+  for (int i = 0; i < 100; ++i) line += "-X" + std::to_string(i) + " ";
+  line += std::string(10000, 'w');
+  std::int16_t count = 0;
+  const auto words = Parse(line, count);
+  EXPECT_EQ(count, 101);
+  EXPECT_EQ(words.at(100), "-X99");
+  EXPECT_EQ(words.at(101).size(), 10000u);
+}
+
+class DispatchTest : public MachineTest {
+ protected:
+  DispatchTest() {
+    InstallProduct();
+    App.HelpFile = "C:\\VELTA\\velta13.chm>main";
+  }
+  void Exec(std::vector<std::string> words) {
+    frmSetup().hWnd();
+    ExecCommandLine(words);
+  }
+  const platform::RegValue* ReturnNo() {
+    return machine.registry.Find("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\LINKPREP", "ReturnNo");
+  }
+  void RunWordAndCoordinate() {
+    machine.registry.SetString("HKLM\\Software\\Microsoft\\Office\\11.0\\Word\\InstallRoot",
+                               "Path", "C:\\Office");
+    GlobalSettings.WordLinked = true;
+    machine.automation.running.insert("Word.Application.11");
+  }
+};
+
+TEST_F(DispatchTest, WordsThatNameNoModeEndTheRunQuietly) {
+  for (const char* first : {"a", "u", "X", "u-all", "U-ALL"}) {
+    Restart();
+    Exec({"", first});
+    EXPECT_TRUE(machine.formHost.destroyed) << first;
+    EXPECT_FALSE(GlobalSettings.CmdLineMode) << first;
+    EXPECT_TRUE(machine.messageBoxes.shown.empty()) << first;
+  }
+}
+
+TEST_F(DispatchTest, OptionsSetTheSilentModeAndInstallFolders) {
+  GlobalSettings.WordInstallInfo = "stale";
+  Exec({"", "-"});
+  EXPECT_TRUE(GlobalSettings.CmdLineMode);
+  EXPECT_TRUE(machine.formHost.destroyed);
+  Restart();
+  Exec({"", "U"});
+  EXPECT_TRUE(GlobalSettings.CmdLineMode);
+  EXPECT_TRUE(machine.formHost.destroyed);
+}
+
+TEST_F(DispatchTest, RemoveAllWithNothingRunningWritesZero) {
+  Exec({"", "U-All"});
+  ASSERT_NE(ReturnNo(), nullptr);
+  EXPECT_EQ(ReturnNo()->data, std::string("0") + '\0');
+  EXPECT_TRUE(GlobalSettings.RemoveAllMode);
+  EXPECT_TRUE(machine.messageBoxes.shown.empty());
+  EXPECT_TRUE(machine.formHost.destroyed);
+}
+
+TEST_F(DispatchTest, RemoveAllAskedToAbortWritesMinusOneAndRemovesNothing) {
+  RunWordAndCoordinate();
+  machine.messageBoxes.answers = {4, 4, 3};
+  Exec({"", "U-All", "-W"});
+  EXPECT_EQ(machine.messageBoxes.shown.size(), 3u) << "Retry shows the guard again";
+  EXPECT_EQ(ReturnNo()->data, std::string("-1") + '\0');
+  EXPECT_FALSE(GlobalSettings.RemoveAllMode);
+  EXPECT_TRUE(machine.formHost.destroyed);
+}
+
+TEST_F(DispatchTest, RemoveAllIgnoringTheGuardGoesAhead) {
+  RunWordAndCoordinate();
+  machine.messageBoxes.answers = {4, 5};
+  Exec({"", "U-All"});
+  EXPECT_EQ(machine.messageBoxes.shown.size(), 2u);
+  EXPECT_EQ(ReturnNo()->data, std::string("0") + '\0');
+  EXPECT_TRUE(GlobalSettings.RemoveAllMode);
+}
+
+TEST_F(DispatchTest, RemoveAllWritesNothingWhenItsKeyCannotBeMade) {
+  RunWordAndCoordinate();
+  machine.faults.Fail("registry.CreateKey");
+  machine.messageBoxes.answers = {3};
+  Exec({"", "U-All"});
+  EXPECT_EQ(ReturnNo(), nullptr);
+  EXPECT_FALSE(machine.registry.HasKey("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\LINKPREP"));
+}
+
+TEST_F(DispatchTest, TheDialogIsPlacedTopmostWithoutMovingIt) {
+  machine.windowing.twipsPerPixel = {15, 12};
+  GlobalSettings.AutoStarted = false;
+  Exec({"", "A"});
+  EXPECT_TRUE(GlobalSettings.AutoStarted);
+  ASSERT_EQ(machine.windowing.placements.size(), 1u);
+  const auto& placed = machine.windowing.placements[0];
+  EXPECT_EQ(placed.window, machine.formHost.window);
+  EXPECT_EQ(placed.insertAfter, -1);
+  EXPECT_EQ(placed.flags, 0x43u);
+  EXPECT_EQ(placed.x, 200);   // 3000 / 15
+  EXPECT_EQ(placed.y, 167);   // 2000 / 12, rounded
+  EXPECT_EQ(placed.cx, 303);  // 4545 / 15
+  EXPECT_EQ(placed.cy, 448);  // 5370 / 12, rounded
+  EXPECT_FALSE(machine.formHost.destroyed);
+}
+
+}  // namespace
