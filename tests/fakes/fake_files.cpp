@@ -71,7 +71,9 @@ std::optional<std::uint32_t> FakeFileSystem::FindEntry(const std::string& path) 
 
 platform::FileResult FakeFileSystem::CopyFile(const std::string& from,
                                               const std::string& to) noexcept {
-  if (faults_.ShouldFail("files.CopyFile", to)) return Error(kErrorAccessDenied);
+  if (faults_.ShouldFail("files.CopyFile", to)) {
+    return Error(faults_.CodeFor("files.CopyFile", kErrorAccessDenied));
+  }
   const auto source = entries_.find(Folded(from));
   if (source == entries_.end() || (source->second.attributes & platform::kAttrDirectory)) {
     return Error(kErrorFileNotFound);
@@ -87,7 +89,9 @@ platform::FileResult FakeFileSystem::CopyFile(const std::string& from,
 }
 
 platform::FileResult FakeFileSystem::DeleteFile(const std::string& path) noexcept {
-  if (faults_.ShouldFail("files.DeleteFile", path)) return Error(kErrorAccessDenied);
+  if (faults_.ShouldFail("files.DeleteFile", path)) {
+    return Error(faults_.CodeFor("files.DeleteFile", kErrorAccessDenied));
+  }
   const auto entry = entries_.find(Folded(path));
   if (entry == entries_.end()) {
     return Error(IsFolder(Parent(path)) ? kErrorFileNotFound : kErrorPathNotFound);
@@ -100,7 +104,9 @@ platform::FileResult FakeFileSystem::DeleteFile(const std::string& path) noexcep
 }
 
 platform::FileResult FakeFileSystem::CreateFolder(const std::string& path) noexcept {
-  if (faults_.ShouldFail("files.CreateFolder", path)) return Error(kErrorAccessDenied);
+  if (faults_.ShouldFail("files.CreateFolder", path)) {
+    return Error(faults_.CodeFor("files.CreateFolder", kErrorAccessDenied));
+  }
   if (entries_.count(Folded(path))) return Error(kErrorAlreadyExists);
   if (!IsFolder(Parent(path))) return Error(kErrorPathNotFound);
   entries_[Folded(path)] = Entry{LastPart(path), platform::kAttrDirectory, ""};
@@ -112,6 +118,12 @@ std::optional<std::vector<platform::DirEntry>> FakeFileSystem::Enumerate(
   if (faults_.ShouldFail("files.Enumerate", pattern)) return std::nullopt;
   const std::string folder = Folded(Parent(pattern));
   std::vector<platform::DirEntry> found;
+  // Windows lists "." and ".." first in every folder but a drive's root.
+  if (!IsDriveRoot(folder) && IsFolder(folder)) {
+    for (const char* dots : {".", ".."}) {
+      if (Matches(dots, LastPart(pattern))) found.push_back({dots, platform::kAttrDirectory});
+    }
+  }
   for (const auto& [path, entry] : entries_) {
     if (Parent(path) == folder && Matches(entry.name, LastPart(pattern))) {
       found.push_back({entry.name, entry.attributes});

@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+
+#include "common/classic_error.h"
+#include "platform/handles.h"
+
+// The error of the last step that failed while an operation carries on
+// regardless; the operation looks at it only where it has to decide.
+const ClassicError& LastError();
+// Back to number 0 and description "".
+void ClearLastError();
+// Whether a step failed since the last clearing.
+bool ErrorPending();
+// Notes a failure the platform reported as the last error.
+void RaiseLastError(const platform::SysError& error);
+// Notes the failure of a step, if it failed; true when it did.
+bool RecordFailure(const std::optional<platform::SysError>& result);
