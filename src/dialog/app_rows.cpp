@@ -3,11 +3,32 @@
 #include <array>
 
 namespace {
-constexpr std::array<AppRow, 0> kRows{};
+
+using G = GlobalSettingsRecord;
+
+// An application whose coordination has not been built yet has no entry:
+// its box stays hidden and its command-line option does nothing.
+constexpr std::array<AppRow, 6> kRows{{
+    {"chkWord", AppKind::Word, "-W", &G::WordVersion, &G::WordComponent, &G::WordLinked,
+     &G::WordInstallInfo, nullptr},
+    {"chkExcel", AppKind::Excel, "-E", &G::ExcelVersion, &G::ExcelComponent, &G::ExcelLinked,
+     &G::ExcelInstallInfo, nullptr},
+    {"chkPowerPoint", AppKind::PowerPoint, "-P", &G::PowerPointVersion, &G::PowerPointComponent,
+     &G::PowerPointLinked, &G::PowerPointInstallInfo, nullptr},
+    {"chkAcro", AppKind::Acrobat, "-AF", &G::AcrobatVersion, &G::AcrobatComponent, &G::AcroLinked,
+     nullptr, nullptr},
+    {"chkAcroRead", AppKind::Reader, "-AR", &G::ReaderVersion, &G::ReaderComponent,
+     &G::ReaderLinked, nullptr, nullptr},
+    {"chkPelix", AppKind::Pelix, "-O", &G::PelixVersion, &G::PelixComponent, &G::PelixLinked,
+     nullptr, nullptr},
+}};
+
 }  // namespace
 
 std::span<const AppRow> AppRows() { return kRows; }
 
+bool IsBuilt(const AppRow& row) { return row.entry != nullptr; }
+
 bool IsUsable(const AppRow& row) {
-  return !(GlobalSettings.*row.version).empty() && GlobalSettings.*row.component;
+  return IsBuilt(row) && !(GlobalSettings.*row.version).empty() && GlobalSettings.*row.component;
 }

@@ -23,5 +23,7 @@ struct AppRow {
 // The applications whose coordination the program can do, in order.
 std::span<const AppRow> AppRows();
 
-// The application is installed and the product's component for it too.
+// The program can set this application up.
+bool IsBuilt(const AppRow& row);
+// The application is installed, and the product's component for it too.
 bool IsUsable(const AppRow& row);

@@ -6,9 +6,6 @@
 
 namespace {
 
-const char* kBoxes[] = {"chkWord", "chkExcel", "chkPowerPoint", "chkAcro", "chkAcroRead",
-                        "chkPelix"};
-
 std::string NothingToSetUp() {
   return Txt("連携翻訳のｾｯﾄｱｯﾌﾟが可能なｱﾌﾟﾘｹｰｼｮﾝがｲﾝｽﾄｰﾙされていません。",
              "No application that enables Application Translation setup is installed.");
@@ -32,9 +29,8 @@ std::string CloseCheckedApplications() {
 
 void ShowBoxes() {
   auto& host = sys().formHost;
-  for (const char* box : kBoxes) host.SetVisible(box, false);
   for (const AppRow& row : AppRows()) {
-    host.SetVisible(row.box, GlobalSettings.*row.component);
+    host.SetVisible(row.box, IsBuilt(row) && GlobalSettings.*row.component);
     host.SetEnabled(row.box, !(GlobalSettings.*row.version).empty());
     host.SetChecked(row.box, GlobalSettings.*row.linked);
   }

@@ -51,7 +51,7 @@ void RunSilently(const std::vector<std::string>& words, std::size_t first, bool 
   const auto rows = AppRows();
   std::string message;  // one message string serves every call
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (!marked[r] || rows[r].entry(install, message)) continue;
+    if (!marked[r] || !IsBuilt(rows[r]) || rows[r].entry(install, message)) continue;
     if (install) {
       frmSetup().DispMsgAndHelp(message, kInstallFailureStyle, AppTitle(rows[r].kind),
                                 App.HelpFile, kInstallFailureHelpContext);
