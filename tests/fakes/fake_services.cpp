@@ -38,7 +38,7 @@ class FakeOfficeApplication : public platform::OfficeApplication {
   }
   bool AddAddIn(const std::string& file, bool flag, platform::SysError& error) noexcept override {
     if (Refused("automation.AddAddIn", error)) return false;
-    app_.addIns.push_back({file.substr(file.rfind('\\') + 1), flag});
+    app_.addIns.push_back({file.substr(file.rfind('\\') + 1), flag, file});
     return true;
   }
   platform::AutomationResult AddWorkbook() noexcept override {

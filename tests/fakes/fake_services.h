@@ -78,6 +78,7 @@ class FakeOfficeAutomation : public platform::OfficeAutomation {
   struct AddIn {
     std::string name;
     bool installed = true;
+    std::string file;  // as given to AddIns.Add
   };
   struct App {
     bool refusesToStart = false;

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// Where Word keeps its Startup folders, read afresh on every call. An empty
+// setting names no folder: nothing here ever yields a path that would
+// resolve to the root of a drive.
+
+inline constexpr const char* kWordTemplate = "VELTA130.dot";
+
+// The whole-number value of WordVersion ("11.0" is 11); 0 when there is none.
+int WordVersionNumber();
+// The option Startup folder exactly as Word stored it ("STARTUP-PATH").
+std::optional<std::string> OptionStartupFolder();
+// "Microsoft\Word\Startup" below the current user's application-data folder.
+std::optional<std::string> UserStartupFolder();
+// "Startup" below Word's installation folder, its path unquoted.
+std::optional<std::string> InstallStartupFolder();
+// The option Startup folder as stored, else the installation Startup folder.
+std::optional<std::string> MachineStartupFolder();
+
+// The template shipped beside the program.
+std::string ShippedTemplate();
+// Whether path names the shipped template itself, which is never to be deleted.
+bool IsShippedTemplate(const std::string& path);
+
+// The text with its ASCII letters upper-cased, as names are compared.
+std::string UpperCase(std::string text);
+// Drops leading double quotes, then trailing ones.
+std::string StripQuotes(const std::string& path);
+// The path with a "\" at its end.
+std::string WithSeparator(const std::string& path);
+// The path without one trailing "\".
+std::string WithoutTrailingSeparator(const std::string& path);

@@ -1,0 +1,94 @@
+#include "word/word_install.h"
+
+#include "common/file_exists.h"
+#include "common/last_error.h"
+#include "platform/platform.h"
+#include "startup/global_settings.h"
+#include "word/word_automation.h"
+#include "word/word_folders.h"
+#include "word/word_install_info.h"
+#include "word/word_install_messages.h"
+#include "word/word_messages.h"
+#include "word/word_other_versions.h"
+#include "word/word_startup.h"
+
+namespace {
+
+// Takes away what the last unattended installation put in place.
+void RemoveRecordedInstallation() {
+  std::string recorded;
+  if (!GetWordInstallInfo(recorded)) return;
+  const std::string folder = recorded.empty() ? GetWordStartupPath() : recorded;
+  const std::string old = WithoutTrailingSeparator(folder) + "\\" + kWordTemplate;
+  if (!folder.empty() && !IsShippedTemplate(old) && FileExists(old)) {
+    RecordFailure(sys().files.DeleteFile(old));
+  }
+  DeleteWordInstallInfo();
+  if (!recorded.empty()) UnregisterWordAddin();
+}
+
+// Replaces the target by the shipped template; false when the delete or the copy failed.
+bool PutTemplate(const std::string& target) {
+  if (FileExists(target)) {
+    ClearLastError();
+    if (RecordFailure(sys().files.DeleteFile(target))) return false;
+  } else {
+    DeleteOldWordAddin();
+  }
+  DetectOtherWordVersions();
+  ClearLastError();
+  return !RecordFailure(sys().files.CopyFile(ShippedTemplate(), target));
+}
+
+std::string WriteFailureMessage(const std::string& folder) {
+  if (LastError().number != kErrPathFileAccess) return InstallationFailedMessage(folder);
+  const bool ntFamily = sys().osVersion.Get().platformId == platform::kPlatformWin32Nt;
+  return NoWritePermissionMessage(ntFamily, folder);
+}
+
+// Unattended: the record, and for a folder of its own Word's add-in list.
+bool RecordInstallation(const std::string& target, std::string& message) {
+  const std::string& ownFolder = GlobalSettings.WordInstallInfo;
+  if (!SetWordInstallInfo(ownFolder)) {
+    message = RecordFailedMessage();
+    return false;
+  }
+  if (ownFolder.empty()) return true;
+  const std::int16_t code = RegisterWordAddin(target);
+  if (code == 0) return true;
+  const std::string reason = code == -1 ? WordDidNotStartMessage() : AddinNotRegisteredMessage();
+  message = reason + "\r\n" + ErrorLine();
+  return false;
+}
+
+std::string TargetFolder() {
+  const auto& s = GlobalSettings;
+  return s.CmdLineMode && !s.WordInstallInfo.empty() ? s.WordInstallInfo : GetWordStartupPath();
+}
+
+}  // namespace
+
+bool InstallWordAddin(std::string& message) {
+  if (WordVersionNumber() <= 8) {
+    message = WordTooOldMessage();
+    return false;
+  }
+  if (GlobalSettings.CmdLineMode) RemoveRecordedInstallation();
+  if (!FileExists(ShippedTemplate())) {
+    message = FilesMissingMessage();
+    return false;
+  }
+  const std::string configured = TargetFolder();
+  if (configured.empty()) {
+    message = NoStartupFolderMessage();
+    return false;
+  }
+  const std::string folder = WithoutTrailingSeparator(configured);
+  const std::string target = folder + "\\" + kWordTemplate;
+  // A folder of its own may be the program's: the template is in place already.
+  if (!IsShippedTemplate(target) && !PutTemplate(target)) {
+    message = WriteFailureMessage(folder);
+    return false;
+  }
+  return !GlobalSettings.CmdLineMode || RecordInstallation(target, message);
+}

@@ -1,0 +1,76 @@
+#include "word/word_other_versions.h"
+
+#include <optional>
+#include <string>
+
+#include "common/get_field.h"
+#include "common/last_error.h"
+#include "dialog/frm_setup.h"
+#include "dialog/titles.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "startup/global_settings.h"
+#include "startup/product.h"
+#include "startup/settings_file.h"
+#include "word/word_messages.h"
+#include "word/word_startup.h"
+
+namespace {
+
+constexpr long kProfileBuffer = 260;
+constexpr long kQuestionStyle = platform::kMbYesNo | platform::kMbIconInformation;
+
+platform::ProfileRead ReadAddinSection(const std::optional<std::string>& key) {
+  const std::string path = sys().files.ProgramFolder() + "\\" + kSettingsFile;
+  return sys().profile.ReadString("Addin", key, "", kProfileBuffer, path);
+}
+
+// The template file of another version's key; nullopt when it names none.
+std::optional<std::string> OtherTemplate(const std::string& key) {
+  if (key == "VELTA130") return std::nullopt;
+  const auto value = ReadAddinSection(key);
+  if (value.count <= 0) return std::nullopt;
+  std::string name = UpToNul(value.text);
+  // These versions list their Word, Excel and PowerPoint add-ins together.
+  if (key == "VELTA50" || key == "VELTA60" || key == "VELTA70") name = GetField(1, name, ",");
+  if (name.empty()) return std::nullopt;
+  return name + ".DOT";
+}
+
+bool UserAgreesToRemove() {
+  const std::string text =
+      IsJapanese() ? JoinLines({"VELTAの他のﾊﾞｰｼﾞｮﾝのWord連携機能が検出されました。", "",
+                                "ｱﾝｲﾝｽﾄｰﾙしますか？ （ｱﾝｲﾝｽﾄｰﾙすることを推奨します）"})
+                   : JoinLines({"Another version of the VELTA Word coordinated function was detected.",
+                                "", "Uninstall it? (Recommended to uninstall.)"});
+  return frmSetup().DispMsg(text, kQuestionStyle, AppTitle(AppKind::Word)) == platform::kIdYes;
+}
+
+std::size_t KeyEnd(const std::string& list, std::size_t position) {
+  const auto end = list.find('\0', position);
+  return end == std::string::npos ? list.size() : end;
+}
+
+}  // namespace
+
+bool DetectOtherWordVersions() {
+  const auto keys = ReadAddinSection(std::nullopt);
+  const std::string list = keys.count > 0 ? keys.text : "";
+  bool agreed = false;
+  std::size_t position = 0;
+  std::size_t end = KeyEnd(list, position);
+  while (position < end) {
+    if (const auto file = OtherTemplate(list.substr(position, end - position))) {
+      if (!agreed && FindOtherWordAddin(*file, true) == 1) {
+        // Only an explicit Yes removes anything: a box that failed is no consent.
+        if (!UserAgreesToRemove()) break;
+        agreed = true;
+      }
+      if (agreed) FindOtherWordAddin(*file, false);
+    }
+    position = end + 1;
+    end = KeyEnd(list, position);
+  }
+  ClearLastError();
+  return true;
+}

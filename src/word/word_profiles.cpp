@@ -1,0 +1,87 @@
+#include "word/word_profiles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "common/file_exists.h"
+#include "common/last_error.h"
+#include "platform/platform.h"
+#include "startup/settings_file.h"
+#include "word/word_folders.h"
+#include "word/word_startup.h"
+
+namespace {
+
+void DeleteIfPresent(const std::string& path) {
+  if (FileExists(path)) RecordFailure(sys().files.DeleteFile(path));
+}
+
+// A folder the system named, cut at its first NUL and without one trailing "\".
+std::optional<std::string> QueriedFolder(const std::optional<std::string>& queried) {
+  if (!queried) return std::nullopt;
+  const std::string folder = WithoutTrailingSeparator(UpToNul(*queried));
+  if (folder.empty()) return std::nullopt;
+  return folder;
+}
+
+bool LeavesItsFolder(const std::string& relative) {
+  std::size_t start = 0;
+  while (start <= relative.size()) {
+    const std::size_t end = std::min(relative.find('\\', start), relative.size());
+    const std::string part = relative.substr(start, end - start);
+    if (part.empty() || part.find_first_not_of('.') == std::string::npos) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Where the user Startup folder lies inside a profile ("Application
+// Data\Microsoft\Word\Startup"); nullopt unless the application-data folder
+// is inside a profile of the profiles folder, on its drive or on another.
+std::optional<std::string> RelativeTail(const std::string& profiles,
+                                        const std::string& userStartup) {
+  const std::string prefix = UpperCase(profiles.substr(1) + "\\");
+  if (UpperCase(userStartup.substr(1, prefix.size())) != prefix) return std::nullopt;
+  const std::size_t cut = userStartup.find('\\', profiles.size() + 1);
+  if (cut == std::string::npos) return std::nullopt;
+  const std::string tail = userStartup.substr(cut + 1);
+  if (LeavesItsFolder(tail)) return std::nullopt;
+  return tail;
+}
+
+bool IsUserProfile(const platform::DirEntry& entry) {
+  const std::string name = UpperCase(entry.name);
+  return (entry.attributes & platform::kAttrDirectory) && name != "." && name != ".." &&
+         name != "DEFAULT USER" && name != "ALL USERS";
+}
+
+}  // namespace
+
+void RemoveWordAddinFromAllProfiles() {
+  const std::string ownFolder = GetWordStartupPath();
+  if (!ownFolder.empty()) {
+    DeleteIfPresent(WithoutTrailingSeparator(ownFolder) + "\\" + kWordTemplate);
+  }
+  const auto profiles = QueriedFolder(sys().shellFolders.ProfilesDirectory());
+  if (!profiles) return;
+  const auto appData = QueriedFolder(sys().shellFolders.AppDataFolder());
+  if (!appData) return;
+  const std::string userStartup = *appData + "\\Microsoft\\Word\\Startup";
+  const auto tail = RelativeTail(*profiles, userStartup);
+  if (!tail) return;
+  const bool otherDrive = std::toupper(static_cast<unsigned char>((*profiles)[0])) !=
+                          std::toupper(static_cast<unsigned char>(userStartup[0]));
+  const auto entries = sys().files.Enumerate(*profiles + "\\*");
+  for (const platform::DirEntry& entry : entries.value_or(std::vector<platform::DirEntry>{})) {
+    if (!IsUserProfile(entry)) continue;
+    const std::string candidate =
+        *profiles + "\\" + entry.name + "\\" + *tail + "\\" + kWordTemplate;
+    if (FileExists(candidate)) {
+      RecordFailure(sys().files.DeleteFile(candidate));
+    } else if (otherDrive) {
+      DeleteIfPresent(userStartup.substr(0, 1) + candidate.substr(1));
+    }
+  }
+}

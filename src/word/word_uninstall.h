@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// Deletes the template from the folder it was installed into; in unattended
+// mode the install record decides that folder and Word's add-in list loses
+// the entry. False with message set when that failed.
+bool UninstallWordAddin(std::string& message);

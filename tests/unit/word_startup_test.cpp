@@ -1,0 +1,147 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "word/word_startup.h"
+#include "word_test.h"
+
+namespace {
+
+using Paths = std::vector<std::string>;
+
+class WordStartupTest : public WordTest {
+ protected:
+  // Word of the given version with the given settings, nothing else.
+  void Configure(const std::string& version, std::int16_t instType,
+                 const std::optional<std::string>& option,
+                 const std::optional<std::string>& installPath,
+                 const std::optional<std::string>& appData) {
+    machine.registry.Clear();
+    GlobalSettings.WordVersion = version;
+    GlobalSettings.InstType = instType;
+    const std::string office = "Software\\Microsoft\\Office\\" + version + "\\Word\\";
+    if (option) machine.registry.SetString("HKCU\\" + office + "Options", "STARTUP-PATH", *option);
+    if (installPath) machine.registry.SetString("HKLM\\" + office + "InstallRoot", "Path", *installPath);
+    machine.shellFolders.appData = appData;
+  }
+};
+
+TEST_F(WordStartupTest, EachRoutineConsultsItsOwnFoldersAndCleansThemItsOwnWay) {
+  const std::string appData = "C:\\Documents and Settings\\user\\Application Data";
+  const std::string office = kOfficeFolder;
+  const std::string user = kUserStartup;
+  const std::string install = kInstallStartup;
+  struct Case {
+    const char* name;
+    const char* version;
+    std::int16_t instType;
+    std::optional<std::string> option, installPath, appData;
+    std::string startupPath;  // GetWordStartupPath
+    Paths machineLookups;     // IsWordAddinInMachineStartup
+    Paths otherLookups;       // FindOtherWordAddin("OLD.DOT", check only)
+  };
+  const Case cases[] = {
+      {"option folder as stored", "11.0", 0, "D:\\Startup", office, appData, "D:\\Startup",
+       {"D:\\Startup\\VELTA130.dot"},
+       {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", install + "\\OLD.DOT"}},
+      {"quoted option: only the search strips the quotes", "11.0", 0, "\"D:\\Startup\\\"", office,
+       appData, "\"D:\\Startup\\\"", {"\"D:\\Startup\\\"\\VELTA130.dot"},
+       {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", install + "\\OLD.DOT"}},
+      {"option folder whatever the layout", "8.0", 1, "D:\\Startup\\", "C:\\Office97", appData,
+       "D:\\Startup\\", {"D:\\Startup\\VELTA130.dot"},
+       {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", "C:\\Office97\\Startup\\OLD.DOT"}},
+      {"user folder; one separator after application data", "11.0", 0, std::nullopt, office,
+       appData + "\\", user, {install + "\\VELTA130.dot"},
+       {user + "\\OLD.DOT", install + "\\OLD.DOT"}},
+      {"InstType 1 uses the installation folder", "11.0", 1, std::nullopt, office, appData, install,
+       {install + "\\VELTA130.dot"}, {user + "\\OLD.DOT", install + "\\OLD.DOT"}},
+      {"Word 97 uses the installation folder", "8.0", 0, std::nullopt, "C:\\Office97", appData,
+       "C:\\Office97\\Startup", {"C:\\Office97\\Startup\\VELTA130.dot"},
+       {user + "\\OLD.DOT", "C:\\Office97\\Startup\\OLD.DOT"}},
+      {"quoted installation path with a separator", "11.0", 1, std::nullopt, "\"\"C:\\Office\\\"",
+       appData, "C:\\Office\\Startup", {"C:\\Office\\Startup\\VELTA130.dot"},
+       {user + "\\OLD.DOT", "C:\\Office\\Startup\\OLD.DOT"}},
+      {"no application data: no fall-back", "11.0", 0, std::nullopt, office, std::nullopt, "",
+       {install + "\\VELTA130.dot"}, {install + "\\OLD.DOT"}},
+      {"empty application data names no folder", "11.0", 0, std::nullopt, office, "", "",
+       {install + "\\VELTA130.dot"}, {install + "\\OLD.DOT"}},
+      {"empty option value names no folder", "11.0", 0, "", office, appData, user,
+       {install + "\\VELTA130.dot"}, {user + "\\OLD.DOT", install + "\\OLD.DOT"}},
+      {"quoted-empty settings: only the search sees they are empty", "11.0", 1, "\"\"", "\"\"",
+       appData, "\"\"", {"\"\"\\VELTA130.dot"}, {user + "\\OLD.DOT"}},
+      {"nothing known", "11.0", 0, std::nullopt, std::nullopt, std::nullopt, "", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Configure(c.version, c.instType, c.option, c.installPath, c.appData);
+    EXPECT_EQ(GetWordStartupPath(), c.startupPath);
+    lookedUp.clear();
+    EXPECT_FALSE(IsWordAddinInMachineStartup());
+    EXPECT_EQ(lookedUp, c.machineLookups);
+    lookedUp.clear();
+    EXPECT_EQ(FindOtherWordAddin("OLD.DOT", true), 0);
+    EXPECT_EQ(lookedUp, c.otherLookups);
+  }
+}
+
+TEST_F(WordStartupTest, TheMachineFolderCopyIsFoundAndRemovedOnlyInThePerUserLayout) {
+  struct Case {
+    const char* name;
+    const char* version;
+    std::int16_t instType;
+    std::optional<std::string> option;
+    const char* stale;  // where the stale copy lies
+    bool removed;
+  };
+  const Case cases[] = {
+      {"installation folder", "11.0", 0, std::nullopt, "C:\\Office\\Startup\\VELTA130.dot", true},
+      {"option folder with a separator", "11.0", 0, "D:\\S\\", "D:\\S\\VELTA130.dot", true},
+      {"Word 97", "8.0", 0, std::nullopt, "C:\\Office\\Startup\\VELTA130.dot", false},
+      {"InstType 1", "11.0", 1, std::nullopt, "C:\\Office\\Startup\\VELTA130.dot", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Configure(c.version, c.instType, c.option, "C:\\Office", std::nullopt);
+    machine.files.AddFile(c.stale);
+    EXPECT_TRUE(IsWordAddinInMachineStartup());
+    EXPECT_TRUE(DeleteOldWordAddin());
+    EXPECT_EQ(machine.files.Exists(c.stale), !c.removed);
+  }
+}
+
+TEST_F(WordStartupTest, DeleteOldWordAddinFailsWithoutInstallationFolderOrOnAReadOnlyCopy) {
+  Configure("11.0", 0, std::nullopt, std::nullopt, std::nullopt);
+  EXPECT_FALSE(DeleteOldWordAddin());
+  Configure("11.0", 0, std::nullopt, "C:\\Office", std::nullopt);
+  machine.files.AddFile("C:\\Office\\Startup\\VELTA130.dot", "", platform::kAttrReadOnly);
+  EXPECT_FALSE(DeleteOldWordAddin());
+  EXPECT_EQ(LastError().number, 75);
+  EXPECT_TRUE(machine.files.Exists("C:\\Office\\Startup\\VELTA130.dot"));
+}
+
+TEST_F(WordStartupTest, FindOtherWordAddinActsOnTheFirstCopyOnly) {
+  SetOptionFolder("\"D:\\Startup\"");
+  machine.files.AddFile("D:\\Startup\\VELTA60W.DOT");
+  machine.files.AddFile(std::string(kUserStartup) + "\\VELTA60W.DOT");
+  machine.files.AddFile(std::string(kInstallStartup) + "\\VELTA50W.DOT", "", platform::kAttrReadOnly);
+  EXPECT_EQ(FindOtherWordAddin("velta60w.dot", true), 1);
+  EXPECT_EQ(FindOtherWordAddin("VELTA60W.DOT", false), 0);
+  EXPECT_FALSE(machine.files.Exists("D:\\Startup\\VELTA60W.DOT"));
+  EXPECT_TRUE(machine.files.Exists(std::string(kUserStartup) + "\\VELTA60W.DOT"));
+  EXPECT_EQ(FindOtherWordAddin("VELTA60W.DOT", false), 0);
+  EXPECT_FALSE(machine.files.Exists(std::string(kUserStartup) + "\\VELTA60W.DOT"));
+  EXPECT_EQ(FindOtherWordAddin("VELTA50W.DOT", false), -1);
+  EXPECT_EQ(LastError().number, 75);
+}
+
+TEST_F(WordStartupTest, FindOtherWordAddinLooksOnlyForPlainFileNames) {
+  machine.files.AddFile("C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\X.DOT");
+  for (const char* name : {"..\\X.DOT", "C:\\X.DOT", "*.DOT", "", "a/b.DOT"}) {
+    EXPECT_EQ(FindOtherWordAddin(name, false), 0) << name;
+  }
+  EXPECT_TRUE(lookedUp.empty());
+  EXPECT_TRUE(machine.files.Exists(
+      "C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\X.DOT"));
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/last_error.h"
+#include "machine_test.h"
+
+// A machine with Word 2003 on it and the template beside the program; no
+// option Startup folder until a test sets one.
+class WordTest : public MachineTest {
+ protected:
+  static constexpr const char* kUserStartup =
+      "C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\Startup";
+  static constexpr const char* kOfficeFolder = "C:\\Program Files\\Microsoft Office\\OFFICE11\\";
+  static constexpr const char* kInstallStartup =
+      "C:\\Program Files\\Microsoft Office\\OFFICE11\\Startup";
+  static constexpr const char* kOptionsKey = "HKCU\\Software\\Microsoft\\Office\\11.0\\Word\\Options";
+  static constexpr const char* kInstallRootKey =
+      "HKLM\\Software\\Microsoft\\Office\\11.0\\Word\\InstallRoot";
+  static constexpr const char* kProductKey = "HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0";
+  static constexpr const char* kRecordKey =
+      "HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO";
+  static constexpr const char* kShipped = "C:\\Program Files\\Meridon\\LinkPrep\\VELTA130.dot";
+
+  WordTest() {
+    ClearLastError();
+    GlobalSettings.WordVersion = "11.0";
+    machine.registry.SetString(kInstallRootKey, "Path", kOfficeFolder);
+    machine.files.AddFile(kShipped, "template 13");
+    machine.automation.apps["Word.Application"];
+    // Every path the program looks up, in order.
+    machine.faults.FailWhen("files.FindEntry", [this](const std::string& path) {
+      lookedUp.push_back(path);
+      return false;
+    });
+  }
+
+  void SetOptionFolder(const std::string& folder) {
+    machine.registry.SetString(kOptionsKey, "STARTUP-PATH", folder);
+  }
+  // An unattended run, with the product's key in place for the record.
+  void Unattended(const std::string& folderAfterW = "") {
+    GlobalSettings.CmdLineMode = true;
+    GlobalSettings.WordInstallInfo = folderAfterW;
+    machine.registry.AddKey(kProductKey);
+  }
+  void SetRecord(const std::string& folder) {
+    machine.registry.SetString(kRecordKey, "MS-Word", folder);
+  }
+  // The recorded folder; nullopt when there is no record.
+  std::optional<std::string> Record() const {
+    const auto* value = machine.registry.Find(kRecordKey, "MS-Word");
+    if (!value) return std::nullopt;
+    return value->data.substr(0, value->data.find('\0'));
+  }
+  fakes::FakeOfficeAutomation::App& Word() { return machine.automation.apps["Word.Application"]; }
+  bool IsTemplate(const std::string& path) const {
+    return machine.files.Exists(path) && machine.files.Content(path) == "template 13";
+  }
+  // Whether a lookup was made of a path without a drive, e.g. "\VELTA130.dot".
+  bool LookedUpOffDrive() const {
+    for (const std::string& path : lookedUp) {
+      if (path.size() < 3 || path[1] != ':' || path[2] != '\\') return true;
+    }
+    return false;
+  }
+
+  std::vector<std::string> lookedUp;
+};
