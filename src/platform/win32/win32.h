@@ -16,13 +16,14 @@
 #include <windows.h>
 #include <oleauto.h>
 
-// The program's interfaces use some of these names for their own methods;
+// The program uses some of these names for its own methods and routines;
 // this layer calls the W functions by their full names.
 #undef CopyFile
 #undef CreateMutex
 #undef DeleteFile
 #undef GetProp
 #undef OpenMutex
+#undef RegDeleteValue
 #undef SetCurrentDirectory
 #undef SetProp
 
@@ -84,11 +85,13 @@ struct NullInvalidTraits {
 
 inline void ReleaseDispatch(IDispatch* object) noexcept { object->Release(); }
 
-struct FindTraits {
+// Traits for the handle kinds whose "none" is INVALID_HANDLE_VALUE.
+template <auto kClose>
+struct InvalidHandleTraits {
   using Type = HANDLE;
   static HANDLE Invalid() noexcept { return INVALID_HANDLE_VALUE; }
   static bool IsValid(HANDLE value) noexcept { return value != INVALID_HANDLE_VALUE; }
-  static void Close(HANDLE value) noexcept { FindClose(value); }
+  static void Close(HANDLE value) noexcept { kClose(value); }
 };
 
 struct VariantTraits {
@@ -107,7 +110,8 @@ using UniqueHandle = Unique<NullInvalidTraits<HANDLE, &CloseHandle>>;
 using UniqueModule = Unique<NullInvalidTraits<HMODULE, &FreeLibrary>>;
 using UniqueBstr = Unique<NullInvalidTraits<BSTR, &SysFreeString>>;
 using UniqueDispatch = Unique<NullInvalidTraits<IDispatch*, &ReleaseDispatch>>;
-using UniqueFind = Unique<FindTraits>;
+using UniqueFind = Unique<InvalidHandleTraits<&FindClose>>;
+using UniqueFile = Unique<InvalidHandleTraits<&CloseHandle>>;
 using UniqueVariant = Unique<VariantTraits>;
 
 }  // namespace win32

@@ -37,6 +37,7 @@ platform::FileResult Win32FileSystem::CreateFolder(const std::string& path) noex
   return Outcome(CreateDirectoryW(ToUtf16(path).c_str(), nullptr));
 }
 
+// The "." and ".." of a folder are not entries of it.
 std::optional<std::vector<platform::DirEntry>> Win32FileSystem::Enumerate(
     const std::string& pattern) noexcept {
   WIN32_FIND_DATAW found{};
@@ -44,8 +45,10 @@ std::optional<std::vector<platform::DirEntry>> Win32FileSystem::Enumerate(
   if (!search) return std::nullopt;
   std::vector<platform::DirEntry> entries;
   do {
-    entries.push_back({ToUtf8(found.cFileName), found.dwFileAttributes});
+    const std::wstring_view name = found.cFileName;
+    if (name != L"." && name != L"..") entries.push_back({ToUtf8(name), found.dwFileAttributes});
   } while (FindNextFileW(search.Get(), &found));
+  if (entries.empty()) return std::nullopt;
   return entries;
 }
 
