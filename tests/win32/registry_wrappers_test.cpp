@@ -67,7 +67,7 @@ TEST_F(RegistryWrappersTest, StringsAndNumbersRoundTrip) {
   EXPECT_FALSE(RegDeleteValue(kHkeyCurrentUser, kScratch, "Title"));
 }
 
-TEST_F(RegistryWrappersTest, FailedReadsTreatTheOutValueAsSpecified) {
+TEST_F(RegistryWrappersTest, FailedReadsClearOrKeepTheOutValue) {
   ASSERT_TRUE(RegCreateSubKey(kHkeyCurrentUser, kParent, kScratchName));
   ASSERT_TRUE(RegWriteDword(kHkeyCurrentUser, kScratch, "Number", 7));
   ASSERT_TRUE(RegWriteString(kHkeyCurrentUser, kScratch, "Long", std::string(260, 'a')));

@@ -4,8 +4,8 @@
 
 namespace win32 {
 
-// The program's one form as a plain top-level window. Its controls are kept
-// only as the specification says; they get windows of their own later.
+// The program's one form as a plain top-level window. Its controls have no
+// windows yet, so the calls about a control do nothing.
 class Win32FormHost final : public platform::FormHost {
  public:
   Win32FormHost() = default;
