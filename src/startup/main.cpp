@@ -41,7 +41,7 @@ std::string EnterSystemFolder() {
 
 void ReadInstType() {
   const auto read = ReadVidaString("Vida", "InstType", "0");
-  GlobalSettings.InstType = read.count <= 0 ? 0 : ToInteger16(read.text.substr(0, read.count));
+  GlobalSettings.InstType = read.count <= 0 ? 0 : ToInteger16(read.text);
 }
 
 void ReadToolBarName() {

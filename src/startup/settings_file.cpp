@@ -18,5 +18,5 @@ std::string UpToNul(const std::string& text) { return text.substr(0, text.find('
 
 void ReadLanguage() {
   const auto lang = ReadVidaString("Vida", "Lang", "");
-  if (lang.count > 0) GlobalSettings.Lang = lang.text.substr(0, lang.count);
+  if (lang.count > 0) GlobalSettings.Lang = lang.text;
 }
