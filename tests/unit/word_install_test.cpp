@@ -286,6 +286,8 @@ const InstallFailure kInstallFailures[] = {
      "ｴﾗｰ：1004 The server refused the call."},
 };
 
+void PrintTo(const InstallFailure& failure, std::ostream* out) { *out << failure.name; }
+
 class WordInstallFailureTest : public WordInstallTest,
                                public ::testing::WithParamInterface<InstallFailure> {};
 

@@ -1,0 +1,103 @@
+#include <string>
+#include <vector>
+
+#include "word/word_profiles.h"
+#include "word_test.h"
+
+namespace {
+
+const std::string kProfiles = "C:\\Documents and Settings";
+const std::string kTail = "\\Application Data\\Microsoft\\Word\\Startup\\VELTA130.dot";
+
+class WordProfilesTest : public WordTest {
+ protected:
+  std::string TemplateOf(const std::string& profile, char drive = 'C') const {
+    return std::string(1, drive) + kProfiles.substr(1) + "\\" + profile + kTail;
+  }
+  void Place(const std::vector<std::string>& paths,
+             std::uint32_t attributes = platform::kAttrArchive) {
+    for (const auto& path : paths) machine.files.AddFile(path, "", attributes);
+  }
+};
+
+TEST_F(WordProfilesTest, EveryUserProfileOnOneDriveLosesItsTemplate) {
+  machine.shellFolders.profiles = kProfiles + "\\";
+  machine.shellFolders.appData = kProfiles + "\\user\\Application Data\\";
+  SetOptionFolder("D:\\Startup\\");
+  Place({"D:\\Startup\\VELTA130.dot", TemplateOf("user"), TemplateOf("alice"), TemplateOf("zed"),
+         TemplateOf("Default User"), TemplateOf("all USERS")});
+  Place({TemplateOf("bob")}, platform::kAttrReadOnly);
+  const std::string elsewhere = kProfiles + "\\alice\\Application Data\\Microsoft\\Word\\VELTA130.dot";
+  const std::string otherName = kProfiles + "\\alice\\Application Data\\Microsoft\\Word\\Startup\\VELTA60W.DOT";
+  Place({elsewhere, otherName, kProfiles + "\\carol"});
+
+  RemoveWordAddinFromAllProfiles();
+
+  EXPECT_FALSE(machine.files.Exists("D:\\Startup\\VELTA130.dot")) << "the option folder first";
+  for (const char* gone : {"user", "alice", "zed"}) {
+    EXPECT_FALSE(machine.files.Exists(TemplateOf(gone))) << gone;
+  }
+  for (const char* kept : {"Default User", "all USERS", "bob"}) {
+    EXPECT_TRUE(machine.files.Exists(TemplateOf(kept))) << kept;
+  }
+  EXPECT_TRUE(machine.files.Exists(elsewhere));
+  EXPECT_TRUE(machine.files.Exists(otherName));
+  for (const std::string& path : lookedUp) {
+    EXPECT_NE(path.rfind(kProfiles + "\\carol\\", 0), 0u) << "a plain file is no profile";
+  }
+  EXPECT_EQ(Word().starts, 0);
+}
+
+TEST_F(WordProfilesTest, ApplicationDataOnAnotherDriveIsSweptThereToo) {
+  machine.shellFolders.appData = "D" + kProfiles.substr(1) + "\\user\\Application Data";
+  machine.files.AddFolder(kProfiles + "\\bob");
+  Place({TemplateOf("user", 'D'), TemplateOf("alice", 'C'), TemplateOf("alice", 'D'),
+         TemplateOf("bob", 'D')});
+
+  RemoveWordAddinFromAllProfiles();
+
+  EXPECT_FALSE(machine.files.Exists(TemplateOf("user", 'D')));
+  EXPECT_FALSE(machine.files.Exists(TemplateOf("alice", 'C')));
+  EXPECT_TRUE(machine.files.Exists(TemplateOf("alice", 'D')))
+      << "the other drive only when the profiles drive has none";
+  EXPECT_FALSE(machine.files.Exists(TemplateOf("bob", 'D')));
+}
+
+TEST_F(WordProfilesTest, SettingsThatLeadNowhereSweepNothingOutsideTheProfiles) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> profiles;
+    std::optional<std::string> appData;
+  };
+  const Case cases[] = {
+      {"no application data", kProfiles, std::nullopt},
+      {"empty application data", kProfiles, ""},
+      {"application data outside the profiles", kProfiles, "E:\\Roaming\\user"},
+      {"application data climbing out", kProfiles, kProfiles + "\\user\\..\\..\\Windows"},
+      {"no profiles folder", std::nullopt, kProfiles + "\\user\\Application Data"},
+      {"empty profiles folder", "\\", kProfiles + "\\user\\Application Data"},
+  };
+  const std::vector<std::string> outside = {
+      "C:\\Microsoft\\Word\\Startup\\VELTA130.dot",
+      "C:\\Windows\\Microsoft\\Word\\Startup\\VELTA130.dot",
+      "C:\\Documents and Settings\\alice\\Microsoft\\Word\\Startup\\VELTA130.dot",
+      "E:\\Documents and Settings\\alice\\Application Data\\Microsoft\\Word\\Startup\\VELTA130.dot",
+      "C:\\Documents and Settings\\alice\\Startup\\VELTA130.dot"};
+  Place(outside);
+  machine.files.AddFolder(kProfiles + "\\alice");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    machine.shellFolders.profiles = c.profiles;
+    machine.shellFolders.appData = c.appData;
+    lookedUp.clear();
+    RemoveWordAddinFromAllProfiles();
+    for (const auto& path : outside) EXPECT_TRUE(machine.files.Exists(path)) << path;
+    EXPECT_FALSE(LookedUpOffDrive());
+    for (const auto& path : lookedUp) {
+      const bool ownFolder = c.appData && path.rfind(*c.appData, 0) == 0;
+      EXPECT_TRUE(ownFolder || path.find("\\..") == std::string::npos) << path;
+    }
+  }
+}
+
+}  // namespace
