@@ -58,9 +58,7 @@ std::optional<std::string> MachineStartupFolder() {
   return InstallStartupFolder();
 }
 
-std::string ShippedTemplate() {
-  return WithSeparator(sys().files.ProgramFolder()) + kWordTemplate;
-}
+std::string ShippedTemplate() { return WithSeparator(sys().files.ProgramFolder()) + kWordTemplate; }
 
 bool IsShippedTemplate(const std::string& path) {
   return UpperCase(path) == UpperCase(ShippedTemplate());

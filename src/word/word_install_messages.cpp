@@ -113,16 +113,17 @@ std::string InstallationFailedMessage(const std::string& folder) {
                       "",
                       "  ﾍﾙﾌﾟ「連携翻訳のｲﾝｽﾄｰﾙに関する注意」もご確認ください。"});
   }
-  return JoinLines({"Installation failed.",
-                    "Please verify the following conditions and try again.",
-                    "",
-                    "  1) Word can start up correctly.",
-                    "  2) The [Startup] folder specified in Word options exists.",
-                    "     ([Startup] folder: " + folder + ")",
-                    "  3) Write permission is enabled for " + dot + " in the [Startup] folder of Word.",
-                    "  4) The disk containing the [Startup] folder of Word has enough space.",
-                    "",
-                    "  If Word has terminated abnormally, please restart the computer.",
-                    "",
-                    "  Please refer to [Precaution on Installing Application Translation] in Help."});
+  return JoinLines(
+      {"Installation failed.",
+       "Please verify the following conditions and try again.",
+       "",
+       "  1) Word can start up correctly.",
+       "  2) The [Startup] folder specified in Word options exists.",
+       "     ([Startup] folder: " + folder + ")",
+       "  3) Write permission is enabled for " + dot + " in the [Startup] folder of Word.",
+       "  4) The disk containing the [Startup] folder of Word has enough space.",
+       "",
+       "  If Word has terminated abnormally, please restart the computer.",
+       "",
+       "  Please refer to [Precaution on Installing Application Translation] in Help."});
 }

@@ -37,13 +37,20 @@ std::optional<std::string> OtherTemplate(const std::string& key) {
   return name + ".DOT";
 }
 
+std::string QuestionText() {
+  if (IsJapanese()) {
+    return JoinLines({"VELTAの他のﾊﾞｰｼﾞｮﾝのWord連携機能が検出されました。",
+                      "",
+                      "ｱﾝｲﾝｽﾄｰﾙしますか？ （ｱﾝｲﾝｽﾄｰﾙすることを推奨します）"});
+  }
+  return JoinLines({"Another version of the VELTA Word coordinated function was detected.",
+                    "",
+                    "Uninstall it? (Recommended to uninstall.)"});
+}
+
 bool UserAgreesToRemove() {
-  const std::string text =
-      IsJapanese() ? JoinLines({"VELTAの他のﾊﾞｰｼﾞｮﾝのWord連携機能が検出されました。", "",
-                                "ｱﾝｲﾝｽﾄｰﾙしますか？ （ｱﾝｲﾝｽﾄｰﾙすることを推奨します）"})
-                   : JoinLines({"Another version of the VELTA Word coordinated function was detected.",
-                                "", "Uninstall it? (Recommended to uninstall.)"});
-  return frmSetup().DispMsg(text, kQuestionStyle, AppTitle(AppKind::Word)) == platform::kIdYes;
+  const auto answer = frmSetup().DispMsg(QuestionText(), kQuestionStyle, AppTitle(AppKind::Word));
+  return answer == platform::kIdYes;
 }
 
 std::size_t KeyEnd(const std::string& list, std::size_t position) {

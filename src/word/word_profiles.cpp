@@ -26,6 +26,7 @@ std::optional<std::string> QueriedFolder(const std::optional<std::string>& queri
   return folder;
 }
 
+// Whether a relative path has an empty or all-dots part, which would not stay below its folder.
 bool LeavesItsFolder(const std::string& relative) {
   std::size_t start = 0;
   while (start <= relative.size()) {
@@ -57,6 +58,23 @@ bool IsUserProfile(const platform::DirEntry& entry) {
          name != "DEFAULT USER" && name != "ALL USERS";
 }
 
+// The template at tail in every user profile; where the application data
+// lies on another drive, a profile without it there is looked at on that drive.
+void SweepProfiles(const std::string& profiles, const std::string& tail, char appDataDrive) {
+  const bool otherDrive = std::toupper(static_cast<unsigned char>(profiles[0])) !=
+                          std::toupper(static_cast<unsigned char>(appDataDrive));
+  const auto entries = sys().files.Enumerate(profiles + "\\*");
+  for (const platform::DirEntry& entry : entries.value_or(std::vector<platform::DirEntry>{})) {
+    if (!IsUserProfile(entry)) continue;
+    const std::string candidate = profiles + "\\" + entry.name + "\\" + tail + "\\" + kWordTemplate;
+    if (FileExists(candidate)) {
+      RecordFailure(sys().files.DeleteFile(candidate));
+    } else if (otherDrive) {
+      DeleteIfPresent(appDataDrive + candidate.substr(1));
+    }
+  }
+}
+
 }  // namespace
 
 void RemoveWordAddinFromAllProfiles() {
@@ -69,19 +87,7 @@ void RemoveWordAddinFromAllProfiles() {
   const auto appData = QueriedFolder(sys().shellFolders.AppDataFolder());
   if (!appData) return;
   const std::string userStartup = *appData + "\\Microsoft\\Word\\Startup";
-  const auto tail = RelativeTail(*profiles, userStartup);
-  if (!tail) return;
-  const bool otherDrive = std::toupper(static_cast<unsigned char>((*profiles)[0])) !=
-                          std::toupper(static_cast<unsigned char>(userStartup[0]));
-  const auto entries = sys().files.Enumerate(*profiles + "\\*");
-  for (const platform::DirEntry& entry : entries.value_or(std::vector<platform::DirEntry>{})) {
-    if (!IsUserProfile(entry)) continue;
-    const std::string candidate =
-        *profiles + "\\" + entry.name + "\\" + *tail + "\\" + kWordTemplate;
-    if (FileExists(candidate)) {
-      RecordFailure(sys().files.DeleteFile(candidate));
-    } else if (otherDrive) {
-      DeleteIfPresent(userStartup.substr(0, 1) + candidate.substr(1));
-    }
+  if (const auto tail = RelativeTail(*profiles, userStartup)) {
+    SweepProfiles(*profiles, *tail, userStartup[0]);
   }
 }

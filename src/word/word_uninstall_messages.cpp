@@ -72,9 +72,11 @@ std::string NoWritePermissionEnglish(bool ntFamily, const std::string& folder) {
                       "reinstall.",
                       "  Folder: " + folder});
   }
-  return JoinLines(
-      {head, "If " + GlobalSettings.ToolBarName + " is registered as add-in, please delete the add-in.",
-       "If other applications are running, quit them then uninstall.", "  Folder: " + folder});
+  return JoinLines({head,
+                    "If " + GlobalSettings.ToolBarName +
+                        " is registered as add-in, please delete the add-in.",
+                    "If other applications are running, quit them then uninstall.",
+                    "  Folder: " + folder});
 }
 
 }  // namespace

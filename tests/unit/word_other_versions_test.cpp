@@ -12,7 +12,8 @@ class WordOtherVersionsTest : public WordTest {
  protected:
   bool LookedFor(const std::string& file) const {
     for (const std::string& path : lookedUp) {
-      if (path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0) {
+      if (path.size() >= file.size() &&
+          path.compare(path.size() - file.size(), file.size(), file) == 0) {
         return true;
       }
     }

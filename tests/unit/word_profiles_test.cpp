@@ -27,8 +27,9 @@ TEST_F(WordProfilesTest, EveryUserProfileOnOneDriveLosesItsTemplate) {
   Place({"D:\\Startup\\VELTA130.dot", TemplateOf("user"), TemplateOf("alice"), TemplateOf("zed"),
          TemplateOf("Default User"), TemplateOf("all USERS")});
   Place({TemplateOf("bob")}, platform::kAttrReadOnly);
-  const std::string elsewhere = kProfiles + "\\alice\\Application Data\\Microsoft\\Word\\VELTA130.dot";
-  const std::string otherName = kProfiles + "\\alice\\Application Data\\Microsoft\\Word\\Startup\\VELTA60W.DOT";
+  const std::string alice = kProfiles + "\\alice\\Application Data\\Microsoft\\Word";
+  const std::string elsewhere = alice + "\\VELTA130.dot";
+  const std::string otherName = alice + "\\Startup\\VELTA60W.DOT";
   Place({elsewhere, otherName, kProfiles + "\\carol"});
 
   RemoveWordAddinFromAllProfiles();

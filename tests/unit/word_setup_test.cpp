@@ -12,7 +12,7 @@ const std::string kTarget =
 using WordSetupTest = WordTest;
 
 TEST_F(WordSetupTest, InstallThenRemoveAndAFailureBecomesMinusOne) {
-  machine.files.AddFolder("C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\Startup");
+  machine.files.AddFolder(kTarget.substr(0, kTarget.rfind('\\')));
   std::string message;
   bool install = true;
   EXPECT_EQ(WordSetup(install, message), 0);

@@ -20,8 +20,12 @@ class WordStartupTest : public WordTest {
     GlobalSettings.WordVersion = version;
     GlobalSettings.InstType = instType;
     const std::string office = "Software\\Microsoft\\Office\\" + version + "\\Word\\";
-    if (option) machine.registry.SetString("HKCU\\" + office + "Options", "STARTUP-PATH", *option);
-    if (installPath) machine.registry.SetString("HKLM\\" + office + "InstallRoot", "Path", *installPath);
+    if (option) {
+      machine.registry.SetString("HKCU\\" + office + "Options", "STARTUP-PATH", *option);
+    }
+    if (installPath) {
+      machine.registry.SetString("HKLM\\" + office + "InstallRoot", "Path", *installPath);
+    }
     machine.shellFolders.appData = appData;
   }
 };
@@ -123,7 +127,8 @@ TEST_F(WordStartupTest, FindOtherWordAddinActsOnTheFirstCopyOnly) {
   SetOptionFolder("\"D:\\Startup\"");
   machine.files.AddFile("D:\\Startup\\VELTA60W.DOT");
   machine.files.AddFile(std::string(kUserStartup) + "\\VELTA60W.DOT");
-  machine.files.AddFile(std::string(kInstallStartup) + "\\VELTA50W.DOT", "", platform::kAttrReadOnly);
+  machine.files.AddFile(std::string(kInstallStartup) + "\\VELTA50W.DOT", "",
+                        platform::kAttrReadOnly);
   EXPECT_EQ(FindOtherWordAddin("velta60w.dot", true), 1);
   EXPECT_EQ(FindOtherWordAddin("VELTA60W.DOT", false), 0);
   EXPECT_FALSE(machine.files.Exists("D:\\Startup\\VELTA60W.DOT"));
@@ -135,13 +140,14 @@ TEST_F(WordStartupTest, FindOtherWordAddinActsOnTheFirstCopyOnly) {
 }
 
 TEST_F(WordStartupTest, FindOtherWordAddinLooksOnlyForPlainFileNames) {
-  machine.files.AddFile("C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\X.DOT");
-  for (const char* name : {"..\\X.DOT", "C:\\X.DOT", "*.DOT", "", "a/b.DOT"}) {
+  const std::string outside =
+      "C:\\Documents and Settings\\user\\Application Data\\Microsoft\\X.DOT";
+  machine.files.AddFile(outside);
+  for (const char* name : {"..\\..\\X.DOT", "C:\\X.DOT", "*.DOT", "", "a/b.DOT"}) {
     EXPECT_EQ(FindOtherWordAddin(name, false), 0) << name;
   }
   EXPECT_TRUE(lookedUp.empty());
-  EXPECT_TRUE(machine.files.Exists(
-      "C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\X.DOT"));
+  EXPECT_TRUE(machine.files.Exists(outside));
 }
 
 }  // namespace

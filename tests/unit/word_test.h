@@ -15,7 +15,8 @@ class WordTest : public MachineTest {
   static constexpr const char* kOfficeFolder = "C:\\Program Files\\Microsoft Office\\OFFICE11\\";
   static constexpr const char* kInstallStartup =
       "C:\\Program Files\\Microsoft Office\\OFFICE11\\Startup";
-  static constexpr const char* kOptionsKey = "HKCU\\Software\\Microsoft\\Office\\11.0\\Word\\Options";
+  static constexpr const char* kOptionsKey =
+      "HKCU\\Software\\Microsoft\\Office\\11.0\\Word\\Options";
   static constexpr const char* kInstallRootKey =
       "HKLM\\Software\\Microsoft\\Office\\11.0\\Word\\InstallRoot";
   static constexpr const char* kProductKey = "HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0";
