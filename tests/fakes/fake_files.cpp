@@ -80,8 +80,10 @@ platform::FileResult FakeFileSystem::CopyFile(const std::string& from,
   }
   if (!IsFolder(Parent(to))) return Error(kErrorPathNotFound);
   const auto target = entries_.find(Folded(to));
-  if (target != entries_.end() && (target->second.attributes & (platform::kAttrReadOnly |
-                                                                 platform::kAttrDirectory))) {
+  // CopyFile will not overwrite a read-only or hidden file.
+  constexpr std::uint32_t kNotOverwritten =
+      platform::kAttrReadOnly | platform::kAttrHidden | platform::kAttrDirectory;
+  if (target != entries_.end() && (target->second.attributes & kNotOverwritten)) {
     return Error(kErrorAccessDenied);
   }
   entries_[Folded(to)] = Entry{LastPart(to), platform::kAttrArchive, source->second.content};

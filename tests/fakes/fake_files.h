@@ -18,7 +18,8 @@ inline constexpr std::uint32_t kErrorAlreadyExists = 183;
 inline constexpr std::uint32_t kFsoFileNotFound = 0x800A0035;
 
 // Drives, folders and files in memory, with DOS attributes. Windows rules
-// the fake keeps: a read-only file cannot be deleted or overwritten.
+// the fake keeps: a read-only file cannot be deleted or overwritten, nor a
+// hidden one overwritten by a copy.
 class FakeFileSystem : public platform::FileSystem {
  public:
   explicit FakeFileSystem(const Faults& faults) : faults_(faults) {}

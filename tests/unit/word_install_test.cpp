@@ -228,6 +228,11 @@ const InstallFailure kInstallFailures[] = {
        m.faults.FailWithCode("files.DeleteFile", 32);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
+    {"HiddenTargetOnNt",
+     [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
+       m.files.AddFile(kTarget, "older template", platform::kAttrHidden);
+     },
+     kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"FolderNotWritableOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
        m.faults.FailWithCode("files.CopyFile", 5);
