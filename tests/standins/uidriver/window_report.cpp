@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "icon_match.h"
 #include "json.h"
 
 namespace {
@@ -36,24 +37,16 @@ std::wstring ClassName(HWND window) {
   return name;
 }
 
-// The system icons a message box can show. Icon handles are not shared
-// across processes under Wine, so the box's icon is recognised by its
-// pixels: both are drawn on the same background and compared.
-std::wstring IconName(HWND iconStatic) {
-  struct Candidate {
-    LPCWSTR resource;
-    const wchar_t* name;
-  };
-  static const Candidate kIcons[] = {{IDI_EXCLAMATION, L"exclamation"},
-                                     {IDI_ASTERISK, L"information"},
-                                     {IDI_QUESTION, L"question"},
-                                     {IDI_HAND, L"error"}};
-  const auto shown = reinterpret_cast<HICON>(SendMessageW(iconStatic, STM_GETICON, 0, 0));
-  if (!shown) return L"none";
-  for (const Candidate& candidate : kIcons) {
-    if (LoadIconW(nullptr, candidate.resource) == shown) return candidate.name;
-  }
-  return L"unknown";
+struct Child {
+  HWND window;
+  RECT rect;
+};
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM param) {
+  Child entry{child, {}};
+  GetWindowRect(child, &entry.rect);
+  reinterpret_cast<std::vector<Child>*>(param)->push_back(entry);
+  return TRUE;
 }
 
 }  // namespace
@@ -80,20 +73,8 @@ WindowReport ReadWindow(HWND window) {
   report.title = WindowText(window);
   report.icon = L"none";
 
-  struct Child {
-    HWND window;
-    RECT rect;
-  };
   std::vector<Child> children;
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM param) -> BOOL {
-        Child entry{child, {}};
-        GetWindowRect(child, &entry.rect);
-        reinterpret_cast<std::vector<Child>*>(param)->push_back(entry);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&children));
+  EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&children));
   // Screen order: top to bottom, then left to right.
   std::sort(children.begin(), children.end(), [](const Child& a, const Child& b) {
     return a.rect.top != b.rect.top ? a.rect.top < b.rect.top : a.rect.left < b.rect.left;
@@ -105,7 +86,7 @@ WindowReport ReadWindow(HWND window) {
     const int id = GetDlgCtrlID(child.window);
     if (_wcsicmp(kind.c_str(), L"Static") == 0) {
       if ((style & SS_TYPEMASK) == SS_ICON) {
-        report.icon = IconName(child.window);
+        report.icon = RecogniseIcon(child.window);
       } else if (id == kMessageTextId) {
         report.text = WindowText(child.window);
       }
@@ -114,6 +95,15 @@ WindowReport ReadWindow(HWND window) {
       if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
         report.buttons.push_back({id, WindowText(child.window), type == BS_DEFPUSHBUTTON});
       }
+    }
+  }
+  const bool anyDefault = std::any_of(report.buttons.begin(), report.buttons.end(),
+                                     [](const ButtonReport& button) { return button.isDefault; });
+  if (!anyDefault) {
+    // No button carries the default style: ask the dialog which one Enter presses.
+    const LRESULT answer = SendMessageW(window, DM_GETDEFID, 0, 0);
+    if (HIWORD(answer) == DC_HASDEFID) {
+      for (ButtonReport& button : report.buttons) button.isDefault = button.id == LOWORD(answer);
     }
   }
   return report;

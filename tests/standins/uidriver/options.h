@@ -1,0 +1,28 @@
+#pragma once
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+// The driver's command line:
+//   uidriver.exe [--out FILE] [--shots FOLDER] [--timeout SECONDS]
+//                [--script STEPS | --script-file FILE]
+//                (--run PROGRAM [ARGUMENTS...] | --pid ID | --exe NAME)
+struct Options {
+  std::wstring outFile;           // "" = standard output
+  std::wstring shotsFolder = L".";
+  DWORD timeoutSeconds = 30;
+  std::wstring scriptText;        // steps separated by commas or line breaks
+  std::wstring runCommandLine;    // program and arguments, quoted for CreateProcess
+  DWORD processId = 0;
+  std::wstring exeName;
+};
+
+// nullopt, with the reason in error, when the command line is not usable.
+std::optional<Options> ParseOptions(int argc, wchar_t** argv, std::wstring& error);
+
+inline constexpr wchar_t kUsage[] =
+    L"usage: uidriver.exe [--out FILE] [--shots FOLDER] [--timeout SECONDS]\n"
+    L"                    [--script STEPS | --script-file FILE]\n"
+    L"                    (--run PROGRAM [ARGUMENTS...] | --pid ID | --exe NAME)\n"
+    L"steps: click:OK|Cancel|Abort|Retry|Ignore|Yes|No|Help, close, screenshot:NAME, wait\n";

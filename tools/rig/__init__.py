@@ -1,0 +1,1 @@
+"""The Wine rig: template prefix, fixture machines, Xvfb and the UI driver."""

@@ -1,0 +1,140 @@
+"""Wine prefixes: one cached template, and cheap machines cloned from it."""
+import contextlib
+import fcntl
+import os
+import shutil
+import subprocess
+from pathlib import Path
+
+from .paths import WINE_CACHE
+
+LOCALES = {"en": "en_US.UTF-8", "ja": "ja_JP.UTF-8"}
+
+# Bump when the template's recipe changes, so that cached templates are remade.
+TEMPLATE_RECIPE = "linkprep-template 1"
+
+# Settings every machine shares. Wine draws the window frames itself (Xvfb has
+# no window manager, and a screenshot should show the title bar), and the
+# Japanese system fonts of Windows resolve to the IPA fonts, so that Japanese
+# texts render instead of empty boxes.
+TEMPLATE_SETTINGS = r"""Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Decorated"="N"
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"MS UI Gothic"="IPAPGothic"
+"MS Gothic"="IPAGothic"
+"MS PGothic"="IPAPGothic"
+"MS Mincho"="IPAMincho"
+"MS PMincho"="IPAPMincho"
+"""
+
+# Files Wine itself rewrites in place: a machine gets its own copies, since a
+# hard-linked file would carry one machine's changes into the template.
+OWN_COPIES = ["system.reg", "user.reg", "userdef.reg",
+              "drive_c/windows/win.ini", "drive_c/windows/system.ini"]
+
+
+class Prefix:
+    """A 32-bit Wine prefix with its language and display."""
+
+    def __init__(self, path: Path, language: str = "en", display: str | None = None):
+        self.path = Path(path)
+        self.language = language
+        self.display = display
+
+    @property
+    def drive_c(self) -> Path:
+        return self.path / "drive_c"
+
+    def unix_path(self, windows_path: str) -> Path:
+        """Where a C: path of this machine lies on the Unix side."""
+        drive, _, rest = windows_path.partition(":")
+        if drive.upper() != "C":
+            raise ValueError(f"not on drive C: {windows_path}")
+        parts = [part for part in rest.split("\\") if part]
+        return self.drive_c.joinpath(*parts)
+
+    def env(self) -> dict:
+        env = dict(os.environ)
+        locale = LOCALES[self.language]
+        env.update(WINEPREFIX=str(self.path), WINEARCH="win32", WINEDEBUG="-all",
+                   LANG=locale, LC_ALL=locale)
+        env.pop("DISPLAY", None)
+        if self.display:
+            env["DISPLAY"] = self.display
+        return env
+
+    def run(self, args: list, timeout: float = 120, **kwargs) -> subprocess.CompletedProcess:
+        """Runs a Windows program (its Unix path or a Wine built-in) with wine."""
+        return subprocess.run(["wine", *map(str, args)], env=self.env(), timeout=timeout,
+                              stdin=subprocess.DEVNULL, capture_output=True, **kwargs)
+
+    def import_registry(self, reg_text: str) -> None:
+        """Imports a whole .reg file in one regedit run."""
+        reg_file = self.path / "fixture.reg"
+        reg_file.write_text(reg_text, encoding="utf-16")
+        result = self.run(["regedit", "/S", reg_file])
+        if result.returncode != 0:
+            raise RuntimeError(f"regedit failed: {result.stderr.decode(errors='replace')}")
+
+    def start_server(self) -> None:
+        # One persistent server per machine keeps every later start cheap.
+        subprocess.run(["wineserver", "-p"], env=self.env(), check=True)
+
+    def stop_server(self) -> None:
+        subprocess.run(["wineserver", "-k"], env=self.env())
+        subprocess.run(["wineserver", "-w"], env=self.env())
+
+    def __enter__(self):
+        self.start_server()
+        return self
+
+    def __exit__(self, *_):
+        self.stop_server()
+
+
+@contextlib.contextmanager
+def _locked(lock_path: Path):
+    lock_path.parent.mkdir(parents=True, exist_ok=True)
+    with open(lock_path, "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
+
+
+def ensure_template() -> Path:
+    """The cached template prefix, made once with wineboot when missing or stale."""
+    template = WINE_CACHE / "template"
+    marker = template / ".linkprep-template"
+    with _locked(WINE_CACHE / "template.lock"):
+        if marker.exists() and marker.read_text() == TEMPLATE_RECIPE:
+            return template
+        shutil.rmtree(template, ignore_errors=True)
+        prefix = Prefix(template)
+        env = prefix.env()
+        # Mono and Gecko are not needed and would ask to be downloaded.
+        env["WINEDLLOVERRIDES"] = "mscoree,mshtml="
+        subprocess.run(["wineboot", "-i"], env=env, check=True, stdin=subprocess.DEVNULL,
+                       capture_output=True, timeout=300)
+        prefix.import_registry(TEMPLATE_SETTINGS)
+        prefix.stop_server()
+        (template / "fixture.reg").unlink()
+        marker.write_text(TEMPLATE_RECIPE)
+        return template
+
+
+def clone(template: Path, path: Path, language: str = "en",
+          display: str | None = None) -> Prefix:
+    """A new machine from the template: hard links, except for what Wine rewrites."""
+    path = Path(path)
+    if path.exists():
+        shutil.rmtree(path)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    subprocess.run(["cp", "-al", str(template), str(path)], check=True)
+    (path / ".linkprep-template").unlink()
+    for name in OWN_COPIES:
+        target = path / name
+        target.unlink()
+        shutil.copy2(template / name, target)
+    return Prefix(path, language, display)
