@@ -14,15 +14,17 @@
 
 namespace {
 
+void DeleteEarlierTemplate(const std::string& folder) {
+  if (folder.empty()) return;  // no Startup folder is known: nothing to take away
+  const std::string old = WithoutTrailingSeparator(folder) + "\\" + kWordTemplate;
+  if (!IsShippedTemplate(old) && FileExists(old)) RecordFailure(sys().files.DeleteFile(old));
+}
+
 // Takes away what the last unattended installation put in place.
 void RemoveRecordedInstallation() {
   std::string recorded;
   if (!GetWordInstallInfo(recorded)) return;
-  const std::string folder = recorded.empty() ? GetWordStartupPath() : recorded;
-  const std::string old = WithoutTrailingSeparator(folder) + "\\" + kWordTemplate;
-  if (!folder.empty() && !IsShippedTemplate(old) && FileExists(old)) {
-    RecordFailure(sys().files.DeleteFile(old));
-  }
+  DeleteEarlierTemplate(recorded.empty() ? GetWordStartupPath() : recorded);
   DeleteWordInstallInfo();
   if (!recorded.empty()) UnregisterWordAddin();
 }
