@@ -52,6 +52,7 @@ std::optional<std::string> RelativeTail(const std::string& profiles,
   return tail;
 }
 
+// ".." would lead out of the profiles folder, whoever lists it.
 bool IsUserProfile(const platform::DirEntry& entry) {
   const std::string name = UpperCase(entry.name);
   return (entry.attributes & platform::kAttrDirectory) && name != "." && name != ".." &&

@@ -120,12 +120,6 @@ std::optional<std::vector<platform::DirEntry>> FakeFileSystem::Enumerate(
   if (faults_.ShouldFail("files.Enumerate", pattern)) return std::nullopt;
   const std::string folder = Folded(Parent(pattern));
   std::vector<platform::DirEntry> found;
-  // Windows lists "." and ".." first in every folder but a drive's root.
-  if (!IsDriveRoot(folder) && IsFolder(folder)) {
-    for (const char* dots : {".", ".."}) {
-      if (Matches(dots, LastPart(pattern))) found.push_back({dots, platform::kAttrDirectory});
-    }
-  }
   for (const auto& [path, entry] : entries_) {
     if (Parent(path) == folder && Matches(entry.name, LastPart(pattern))) {
       found.push_back({entry.name, entry.attributes});
