@@ -68,9 +68,12 @@ START_UP = [
              PRODUCT,
              [box(TITLE_EN, START_ERROR_EN + "53 File not found: vozazozi.dll")],
              script=["click:OK"]),
-    Scenario("start and survey with every component",
+    # Every component, but none of the applications: the dialog has no row to offer.
+    Scenario("start with every component and no application",
              PRODUCT + "component-library program\n",
-             [],
+             [box(TITLE_EN, "No application that enables Application Translation setup is "
+                            "installed.\r\nExiting Application Translation setup.")],
+             script=["click:OK"],
              exit_code=0),
 ]
 

@@ -66,18 +66,26 @@ class Prefix:
             env["DISPLAY"] = self.display
         return env
 
-    def run(self, args: list, timeout: float = 120, **kwargs) -> subprocess.CompletedProcess:
-        """Runs a Windows program (its Unix path or a Wine built-in) with wine."""
-        return subprocess.run(["wine", *map(str, args)], env=self.env(), timeout=timeout,
-                              stdin=subprocess.DEVNULL, capture_output=True, **kwargs)
+    @property
+    def log(self) -> Path:
+        return self.path / "wine.log"
+
+    def run(self, args: list, timeout: float = 120, check: bool = False) -> int:
+        """Runs a Windows program (its Unix path or a Wine built-in) with wine and
+        returns its exit code. Output goes to the machine's log, not to pipes:
+        the services Wine starts inherit them and would hold them open."""
+        with open(self.log, "ab") as log:
+            code = subprocess.run(["wine", *map(str, args)], env=self.env(), timeout=timeout,
+                                  stdin=subprocess.DEVNULL, stdout=log, stderr=log).returncode
+        if check and code != 0:
+            raise RuntimeError(f"{' '.join(map(str, args))} ended with {code}; see {self.log}")
+        return code
 
     def import_registry(self, reg_text: str) -> None:
         """Imports a whole .reg file in one regedit run."""
         reg_file = self.path / "fixture.reg"
         reg_file.write_text(reg_text, encoding="utf-16")
-        result = self.run(["regedit", "/S", reg_file])
-        if result.returncode != 0:
-            raise RuntimeError(f"regedit failed: {result.stderr.decode(errors='replace')}")
+        self.run(["regedit", "/S", reg_file], check=True)
 
     def start_server(self) -> None:
         # One persistent server per machine keeps every later start cheap.
@@ -115,11 +123,14 @@ def ensure_template() -> Path:
         env = prefix.env()
         # Mono and Gecko are not needed and would ask to be downloaded.
         env["WINEDLLOVERRIDES"] = "mscoree,mshtml="
-        subprocess.run(["wineboot", "-i"], env=env, check=True, stdin=subprocess.DEVNULL,
-                       capture_output=True, timeout=300)
+        template.mkdir(parents=True)
+        with open(prefix.log, "ab") as log:
+            subprocess.run(["wineboot", "-i"], env=env, check=True, stdin=subprocess.DEVNULL,
+                           stdout=log, stderr=log, timeout=300)
         prefix.import_registry(TEMPLATE_SETTINGS)
         prefix.stop_server()
         (template / "fixture.reg").unlink()
+        prefix.log.unlink()
         marker.write_text(TEMPLATE_RECIPE)
         return template
 
