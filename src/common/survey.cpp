@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "startup/components.h"
 #include "startup/global_settings.h"
+#include "word/word_startup.h"
 
 namespace {
 
@@ -14,6 +15,13 @@ constexpr const char* kPelixMenuItem = "VELTA:翻訳";
 std::string WithSeparator(std::string folder) {
   if (folder.empty() || folder.back() != '\\') folder += '\\';
   return folder;
+}
+
+// A template in the Startup folder the installation would use, or in
+// Word's option or installation Startup folder.
+bool WordTemplatePresent() {
+  return FileExists(WithSeparator(GetWordStartupPath()) + "VELTA130.dot") ||
+         IsWordAddinInMachineStartup();
 }
 
 bool AcrobatPluginPresent() {
@@ -50,6 +58,7 @@ bool PelixMenuHasOurItem() {
 
 void SurveyLinkedState() {
   auto& s = GlobalSettings;
+  if (!s.WordVersion.empty()) s.WordLinked = WordTemplatePresent();
   if (!s.AcrobatVersion.empty() && AcrobatPluginPresent()) s.AcroLinked = true;
   if (!s.ReaderVersion.empty() && FileExists(s.ReaderPluginDir + "\\VELACRO.API")) {
     s.ReaderLinked = true;

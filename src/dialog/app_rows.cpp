@@ -2,15 +2,19 @@
 
 #include <array>
 
+#include "word/word_setup.h"
+
 namespace {
 
 using G = GlobalSettingsRecord;
+
+bool WordEntry(bool install, std::string& message) { return WordSetup(install, message) == 0; }
 
 // An application whose coordination has not been built yet has no entry:
 // its box stays hidden and its command-line option does nothing.
 constexpr std::array<AppRow, 6> kRows{{
     {"chkWord", AppKind::Word, "-W", &G::WordVersion, &G::WordComponent, &G::WordLinked,
-     &G::WordInstallInfo, nullptr},
+     &G::WordInstallInfo, WordEntry},
     {"chkExcel", AppKind::Excel, "-E", &G::ExcelVersion, &G::ExcelComponent, &G::ExcelLinked,
      &G::ExcelInstallInfo, nullptr},
     {"chkPowerPoint", AppKind::PowerPoint, "-P", &G::PowerPointVersion, &G::PowerPointComponent,

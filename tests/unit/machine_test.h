@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/last_error.h"
 #include "dialog/frm_setup.h"
 #include "fake_machine.h"
 #include "startup/global_settings.h"
@@ -18,6 +19,7 @@ class MachineTest : public ::testing::Test {
   MachineTest() {
     GlobalSettings = {};
     App = {};
+    ClearLastError();
     platform::Install(&machine.services);
     machine.files.AddFolder(kProgramFolder);
     machine.files.SetProgramFolder(kProgramFolder);

@@ -1,5 +1,5 @@
 #include "common/survey.h"
-#include "machine_test.h"
+#include "word_test.h"
 
 namespace {
 
@@ -101,6 +101,43 @@ TEST_F(SurveyTest, NoWordProcessorMeansItsFilesAreNotRead) {
   EXPECT_FALSE(GlobalSettings.PelixLinked);
   for (const auto& opening : machine.registry.openings) {
     EXPECT_EQ(opening.path.find("pelix"), std::string::npos) << opening.path;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class WordSurveyTest : public WordTest {};
+
+TEST_F(WordSurveyTest, TheTemplateInAnyOfWordsStartupFoldersCounts) {
+  struct Case {
+    const char* name;
+    const char* optionFolder;  // "" = none
+    std::string templateAt;    // "" = nowhere
+    std::uint32_t attributes;
+    bool linked;
+  };
+  const Case cases[] = {
+      {"nowhere", "", "", platform::kAttrArchive, false},
+      {"user Startup", "", std::string(kUserStartup) + "\\VELTA130.dot", platform::kAttrArchive,
+       true},
+      {"hidden in user Startup", "", std::string(kUserStartup) + "\\VELTA130.dot",
+       platform::kAttrHidden, false},
+      {"installation Startup", "", std::string(kInstallStartup) + "\\VELTA130.dot",
+       platform::kAttrReadOnly, true},
+      {"option folder", "D:\\Templates\\", "D:\\Templates\\VELTA130.dot", platform::kAttrArchive,
+       true},
+  };
+  for (const auto& c : cases) {
+    machine.registry.Clear();
+    machine.registry.SetString(kInstallRootKey, "Path", kOfficeFolder);
+    if (*c.optionFolder) SetOptionFolder(c.optionFolder);
+    if (!c.templateAt.empty()) machine.files.AddFile(c.templateAt, "t", c.attributes);
+    GlobalSettings.WordLinked = !c.linked;
+    SurveyLinkedState();
+    EXPECT_EQ(GlobalSettings.WordLinked, c.linked) << c.name;
+    if (!c.templateAt.empty()) machine.files.DeleteFile(c.templateAt);
   }
 }
 
