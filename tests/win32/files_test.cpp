@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/classic_error.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_files.h"
 #include "test_support.h"
@@ -58,6 +59,8 @@ TEST_F(FilesTest, CopyDeleteAndCreateFolderReportTheSystemError) {
   };
   const Case cases[] = {
       {"delete read-only", files_.DeleteFile(scratch_ / "locked.xla"), ERROR_ACCESS_DENIED},
+      {"copy onto read-only", files_.CopyFile(scratch_ / "source.xla", scratch_ / "locked.xla"),
+       ERROR_ACCESS_DENIED},
       {"delete missing", files_.DeleteFile(scratch_ / "missing.xla"), ERROR_FILE_NOT_FOUND},
       {"copy into missing folder",
        files_.CopyFile(scratch_ / "source.xla", scratch_ / "missing\\target.xla"),
@@ -74,6 +77,37 @@ TEST_F(FilesTest, CopyDeleteAndCreateFolderReportTheSystemError) {
     EXPECT_FALSE(c.result->text.empty());
   }
   EXPECT_TRUE(Exists(scratch_ / "locked.xla"));
+  EXPECT_EQ(win32_tests::ReadBytes(scratch_ / "locked.xla"), "read-only");
+}
+
+// What the program makes of those failures: 75 for a target it may not
+// write, a path error for a folder that is not there.
+TEST_F(FilesTest, FailuresBecomeTheProgramsErrorNumbers) {
+  win32_tests::WriteBytes(scratch_ / "source.dot", "template");
+  win32_tests::WriteBytes(scratch_ / "locked.dot", "read-only");
+  SetAttributes(scratch_ / "locked.dot", FILE_ATTRIBUTE_READONLY);
+  struct Case {
+    const char* what;
+    platform::FileResult result;
+    long number;
+  };
+  const Case cases[] = {
+      {"copy onto read-only", files_.CopyFile(scratch_ / "source.dot", scratch_ / "locked.dot"),
+       kErrPathFileAccess},
+      {"delete read-only", files_.DeleteFile(scratch_ / "locked.dot"), kErrPathFileAccess},
+      {"copy into missing folder",
+       files_.CopyFile(scratch_ / "source.dot", scratch_ / "missing\\VELTA130.dot"),
+       kErrPathNotFound},
+      {"delete in missing folder", files_.DeleteFile(scratch_ / "missing\\VELTA130.dot"),
+       kErrPathNotFound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.result);
+    const ClassicError error = ToClassicError(*c.result);
+    EXPECT_EQ(error.number, c.number);
+    EXPECT_FALSE(error.description.empty());
+  }
 }
 
 TEST_F(FilesTest, CopyOverwritesDeleteRemovesAndFoldersAreMade) {

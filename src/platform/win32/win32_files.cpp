@@ -24,9 +24,18 @@ std::optional<std::uint32_t> Win32FileSystem::FindEntry(const std::string& path)
   return found.dwFileAttributes;
 }
 
+// Windows will not overwrite a read-only or hidden file; Wine does. Refusing
+// here keeps "this target may not be written" the same on both.
 platform::FileResult Win32FileSystem::CopyFile(const std::string& from,
                                                const std::string& to) noexcept {
-  return Outcome(CopyFileW(ToUtf16(from).c_str(), ToUtf16(to).c_str(), FALSE));
+  const std::wstring target = ToUtf16(to);
+  const DWORD existing = GetFileAttributesW(target.c_str());
+  constexpr DWORD kProtected = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
+  if (existing != INVALID_FILE_ATTRIBUTES && (existing & kProtected)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return LastError();
+  }
+  return Outcome(CopyFileW(ToUtf16(from).c_str(), target.c_str(), FALSE));
 }
 
 platform::FileResult Win32FileSystem::DeleteFile(const std::string& path) noexcept {
