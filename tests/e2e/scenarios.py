@@ -78,14 +78,16 @@ START_UP = [
 ]
 
 
+ANSWER_CODES = {"OK": 1, "Cancel": 2, "Abort": 3, "Retry": 4, "Ignore": 5, "Yes": 6, "No": 7}
+
+
 def shown_by_boxshow(name: str, language: str, style: int, expected: dict,
                      answer: str, screenshot: str | None = None) -> Scenario:
     """The driver's own check: a box with known contents and a known answer."""
     shots = [screenshot] if screenshot else []
     return Scenario(f"driver reads {name}", f"language {language}\n", [expected],
                     script=[f"screenshot:{shot}" for shot in shots] + [f"click:{answer}"],
-                    exit_code={"OK": 1, "Cancel": 2, "Abort": 3, "Retry": 4, "Ignore": 5,
-                               "Yes": 6, "No": 7}[answer],
+                    exit_code=ANSWER_CODES[expected["default"] if answer == "default" else answer],
                     program=windows_path(BOXSHOW_EXE),
                     args=[str(style), expected["title"], expected["text"].replace("\r\n", r"\r\n")],
                     screenshots=shots)
@@ -101,7 +103,7 @@ DRIVER = [
                      "OK"),
     shown_by_boxshow("a question with the second button default", "en", 4 + 256 + 32,
                      box("Q", "Remove?", buttons=("Yes", "No"), icon="question", default="No"),
-                     "Yes"),
+                     "default"),
     shown_by_boxshow("an error box with OK and Cancel", "en", 1 + 16,
                      box("E", "Failed.", buttons=("OK", "Cancel"), icon="error"), "Cancel"),
     shown_by_boxshow("a box without an icon", "en", 0,

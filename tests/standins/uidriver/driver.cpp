@@ -36,8 +36,14 @@ std::vector<HWND> VisibleMessageBoxes(const WatchedProcess& watched) {
   return search.found;
 }
 
-HWND ButtonWithId(HWND window, int id) {
-  HWND button = GetDlgItem(window, id);
+HWND ButtonToClick(HWND window, const std::wstring& name) {
+  int id = ButtonId(name);
+  if (name == kDefaultButton) {
+    for (const ButtonReport& button : ReadWindow(window).buttons) {
+      if (button.isDefault) id = button.id;
+    }
+  }
+  HWND button = id ? GetDlgItem(window, id) : nullptr;
   return button && IsWindowVisible(button) ? button : nullptr;
 }
 
@@ -66,7 +72,7 @@ void Driver::Answer(HWND window) {
 void Driver::Perform(const Action& action, HWND window) {
   switch (action.kind) {
     case Action::Kind::Click: {
-      HWND button = ButtonWithId(window, ButtonId(action.argument));
+      HWND button = ButtonToClick(window, action.argument);
       if (!button) {
         Event(L"error", L"no button " + action.argument + L" to click");
         return;

@@ -25,4 +25,5 @@ inline constexpr wchar_t kUsage[] =
     L"usage: uidriver.exe [--out FILE] [--shots FOLDER] [--timeout SECONDS]\n"
     L"                    [--script STEPS | --script-file FILE]\n"
     L"                    (--run PROGRAM [ARGUMENTS...] | --pid ID | --exe NAME)\n"
-    L"steps: click:OK|Cancel|Abort|Retry|Ignore|Yes|No|Help, close, screenshot:NAME, wait\n";
+    L"steps: click:OK|Cancel|Abort|Retry|Ignore|Yes|No|Help|default, close, screenshot:NAME,\n"
+    L"       wait\n";

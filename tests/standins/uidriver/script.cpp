@@ -35,7 +35,8 @@ std::optional<Action> ParseStep(const std::wstring& step, std::wstring& error) {
               (known.needsArgument ? L"needs an argument" : L"takes no argument");
       return std::nullopt;
     }
-    if (known.kind == Action::Kind::Click && ButtonId(argument) == 0) {
+    if (known.kind == Action::Kind::Click && argument != kDefaultButton &&
+        ButtonId(argument) == 0) {
       error = L"step \"" + step + L"\": unknown button";
       return std::nullopt;
     }

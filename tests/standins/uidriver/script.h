@@ -5,9 +5,12 @@
 #include <string_view>
 
 // One step of the driver's script, written as "verb" or "verb:argument".
+inline constexpr wchar_t kDefaultButton[] = L"default";
+
 struct Action {
   enum class Kind {
-    Click,       // click:NAME presses the button of that standard name (OK, Retry, ...)
+    Click,       // click:NAME presses the button of that standard name (OK, Retry, ...),
+                 // click:default the button that Enter would press
     Close,       // close closes the window as its close box would
     Screenshot,  // screenshot:NAME saves the window as NAME.bmp; the window stays
     Wait,        // wait leaves the window to close by other means
