@@ -69,12 +69,13 @@ START_UP = [
              [box(TITLE_EN, START_ERROR_EN + "53 File not found: vozazozi.dll")],
              script=["click:OK"]),
     # Every component, but none of the applications: the dialog has no row to offer.
-    Scenario("start with every component and no application",
-             PRODUCT + "component-library program\n",
-             [box(TITLE_EN, "No application that enables Application Translation setup is "
-                            "installed.\r\nExiting Application Translation setup.")],
-             script=["click:OK"],
-             exit_code=0),
+    *[Scenario(f"start with every component and no application, library in the {where} folder",
+               PRODUCT + f"component-library {where}\n",
+               [box(TITLE_EN, "No application that enables Application Translation setup is "
+                              "installed.\r\nExiting Application Translation setup.")],
+               script=["click:OK"],
+               exit_code=0)
+      for where in ("program", "system")],
 ]
 
 
