@@ -248,10 +248,11 @@ def apply(spec: MachineSpec, prefix: wine.Prefix) -> None:
     values = spec.all_registry_values()
     if values:
         prefix.import_registry(reg_file(values))
+    # One attribute a run, read-only last: Wine's attrib given +h and +r
+    # together keeps only the read-only one.
     for file in spec.files:
-        if file.attributes:
-            flags = [FILE_ATTRIBUTES[name] for name in file.attributes]
-            prefix.run(["attrib", *flags, file.path], check=True)
+        for name in sorted(file.attributes, key=lambda name: name == "readonly"):
+            prefix.run(["attrib", FILE_ATTRIBUTES[name], file.path], check=True)
 
 
 def build(spec: MachineSpec, path: Path, display: str | None) -> wine.Prefix:
