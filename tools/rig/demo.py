@@ -5,6 +5,7 @@
 On $DISPLAY when set (answer the program yourself), otherwise on a fresh
 Xvfb where each box is pictured and answered with its default button.
 """
+import getpass
 import os
 import subprocess
 import sys
@@ -34,6 +35,8 @@ registry
   HKLM\Software\Microsoft\Office\11.0\Word\InstallRoot
     Path = C:\Program Files\Microsoft Office\OFFICE11\
 folder C:\Program Files\Microsoft Office\OFFICE11
+# Word makes its Startup folder in the user's profile (Wine names it after the Unix user).
+folder C:\users\{user}\AppData\Roaming\Microsoft\Word\Startup
 file C:\Program Files\Meridon\LinkPrep\VELTA130.dot
   a stand-in for the product's Word template
 """
@@ -49,7 +52,8 @@ def describe(event: dict) -> str:
     if kind == "exit":
         return f"linkprep.exe ended with exit code {event.get('code')}"
     if kind == "timeout":
-        return f"linkprep.exe still ran after {event['seconds']} s and was ended"
+        return (f"linkprep.exe still ran after {event['seconds']} s (a dialog waits for "
+                f"its user) and was ended")
     if kind == "screenshot":
         return f"pictured as {event['name']}.png"
     return f"{kind}: {event.get('detail', '')}"
@@ -62,7 +66,8 @@ def main(argv: list[str]) -> int:
         print(f"{LINKPREP_EXE} is not built")
         return 1
     spec = machine.parse(MACHINE.format(language="en" if english else "ja",
-                                        lang_line="" if english else "Lang=JPN"))
+                                        lang_line="" if english else "Lang=JPN",
+                                        user=getpass.getuser()))
     with display.display(use_existing=True) as screen:
         on_xvfb = screen != os.environ.get("DISPLAY")
         print(f"demo machine: {OUT / 'machine'} (display {screen})")
