@@ -95,13 +95,6 @@ class Prefix:
         subprocess.run(["wineserver", "-k"], env=self.env())
         subprocess.run(["wineserver", "-w"], env=self.env())
 
-    def __enter__(self):
-        self.start_server()
-        return self
-
-    def __exit__(self, *_):
-        self.stop_server()
-
 
 @contextlib.contextmanager
 def _locked(lock_path: Path):

@@ -7,7 +7,6 @@ class JsonObject {
  public:
   JsonObject& Add(std::string_view key, std::wstring_view text);
   JsonObject& Add(std::string_view key, long long number);
-  JsonObject& Add(std::string_view key, bool value);
   // Adds an already encoded JSON value (an array or object).
   JsonObject& AddRaw(std::string_view key, std::string_view json);
   std::string Text() const { return body_ + "}"; }

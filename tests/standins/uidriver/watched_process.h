@@ -29,7 +29,6 @@ class WatchedProcess {
   std::optional<DWORD> ExitCode() const;
   // Ends a process that the driver started itself and that outlived the timeout.
   void TerminateIfStarted();
-  bool watchesAnyone() const { return !process_ && exeName_.empty(); }
 
  private:
   WatchedProcess() = default;
