@@ -18,13 +18,15 @@ from scenarios import SCENARIOS, Scenario  # noqa: E402
 
 OUT = BUILD / "e2e"
 SCREENSHOTS = OUT / "screenshots"
-REPORTED_FIELDS = ("title", "text", "buttons", "icon", "default")
+UNEXPECTED_BOX_FIELDS = ("title", "text", "buttons", "icon", "default")
 
 
-def seen(box: dict) -> dict:
-    shown = {name: box[name] for name in REPORTED_FIELDS}
+def seen(box: dict, expected) -> dict:
+    """What the driver reported, in the expectation's terms and fields."""
+    shown = dict(box)
     shown["buttons"] = [button["name"] or button["caption"] for button in box["buttons"]]
-    return shown
+    shown["captions"] = [button["caption"] for button in box["buttons"]]
+    return {name: shown[name] for name in expected}
 
 
 def slug(name: str) -> str:
@@ -34,7 +36,8 @@ def slug(name: str) -> str:
 def differences(scenario: Scenario, run: driver.DriverRun) -> list[str]:
     found = []
     found += [f"driver: {problem}" for problem in run.problems]
-    boxes = [seen(box) for box in run.boxes]
+    boxes = [seen(box, expected) for box, expected in zip(run.boxes, scenario.boxes)]
+    boxes += [seen(box, UNEXPECTED_BOX_FIELDS) for box in run.boxes[len(scenario.boxes):]]
     if boxes != scenario.boxes:
         found.append("boxes differ\n  expected: " +
                      "\n            ".join(json.dumps(b, ensure_ascii=False)

@@ -5,10 +5,15 @@ from rig.machine import PROGRAM_EXE
 from rig.paths import BOXSHOW_EXE, windows_path
 
 
-def box(title: str, text: str, buttons=("OK",), icon="exclamation", default="OK") -> dict:
-    """A message box as the driver reports it; buttons by their standard names."""
-    return {"title": title, "text": text, "buttons": list(buttons), "icon": icon,
-            "default": default}
+def box(title: str, text: str, buttons=("OK",), icon="exclamation", default="OK",
+        captions=None) -> dict:
+    """A message box as the driver reports it; buttons by their standard names,
+    and when given, the captions the system put on them."""
+    expected = {"title": title, "text": text, "buttons": list(buttons), "icon": icon,
+                "default": default}
+    if captions:
+        expected["captions"] = list(captions)
+    return expected
 
 
 @dataclass
@@ -95,9 +100,12 @@ def shown_by_boxshow(name: str, language: str, style: int, expected: dict,
 
 
 DRIVER = [
+    # Wine captions the buttons in the system's language: Japanese ones show
+    # that the machine's locale really is Japanese.
     shown_by_boxshow("a Japanese guard box", "ja", 82226,
                      box(TITLE_JA, "Word が起動しています。\r\n終了してください。",
-                         buttons=("Abort", "Retry", "Ignore", "Help"), default="Retry"),
+                         buttons=("Abort", "Retry", "Ignore", "Help"), default="Retry",
+                         captions=("中止(&A)", "再試行(&R)", "無視(&I)", "ヘルプ")),
                      "Ignore", screenshot="driver-guard-ja"),
     shown_by_boxshow("an information box", "en", 64,
                      box(TITLE_EN, "Exiting Application Translation setup.", icon="information"),
