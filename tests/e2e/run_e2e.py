@@ -12,7 +12,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
-from rig import display, driver, machine  # noqa: E402
+from rig import display, driver, machine, wine  # noqa: E402
 from rig.paths import BUILD, LINKPREP_EXE, UIDRIVER_EXE  # noqa: E402
 from scenarios import SCENARIOS, Scenario  # noqa: E402
 
@@ -82,7 +82,7 @@ def main(words: list[str]) -> int:
         return 1
     SCREENSHOTS.mkdir(parents=True, exist_ok=True)
     passed = failed = 0
-    with display.xvfb() as screen:
+    with wine.locked(OUT / "run.lock"), display.xvfb() as screen:
         for scenario in chosen:
             started = time.monotonic()
             try:

@@ -11,7 +11,7 @@ import subprocess
 import sys
 import threading
 
-from . import display, driver, machine
+from . import display, driver, machine, wine
 from .paths import BUILD, LINKPREP_EXE
 
 OUT = BUILD / "demo"
@@ -68,7 +68,7 @@ def main(argv: list[str]) -> int:
     spec = machine.parse(MACHINE.format(language="en" if english else "ja",
                                         lang_line="" if english else "Lang=JPN",
                                         user=getpass.getuser()))
-    with display.display(use_existing=True) as screen:
+    with wine.locked(OUT / "run.lock"), display.display(use_existing=True) as screen:
         on_xvfb = screen != os.environ.get("DISPLAY")
         print(f"demo machine: {OUT / 'machine'} (display {screen})")
         prefix = machine.build(spec, OUT / "machine", screen)

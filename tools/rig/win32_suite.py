@@ -5,7 +5,7 @@ import re
 import subprocess
 import sys
 
-from . import display, machine
+from . import display, machine, wine
 from .paths import BUILD, WIN32_TESTS_EXE
 
 TIMEOUT_SECONDS = 900
@@ -18,7 +18,7 @@ def main() -> int:
         print(f"win32: could not run: {WIN32_TESTS_EXE} is not built")
         return 2
     out = BUILD / "win32-tests"
-    with display.xvfb() as screen:
+    with wine.locked(out / "run.lock"), display.xvfb() as screen:
         prefix = machine.build(machine.MachineSpec(), out / "machine", screen)
         try:
             code = prefix.run([WIN32_TESTS_EXE, "--gtest_color=no"], timeout=TIMEOUT_SECONDS)

@@ -97,7 +97,9 @@ class Prefix:
 
 
 @contextlib.contextmanager
-def _locked(lock_path: Path):
+def locked(lock_path: Path):
+    """Holds a lock file: the work trees here are shared, and two runs must
+    not build the same template or machine at once."""
     lock_path.parent.mkdir(parents=True, exist_ok=True)
     with open(lock_path, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
@@ -108,7 +110,7 @@ def ensure_template() -> Path:
     """The cached template prefix, made once with wineboot when missing or stale."""
     template = WINE_CACHE / "template"
     marker = template / ".linkprep-template"
-    with _locked(WINE_CACHE / "template.lock"):
+    with locked(WINE_CACHE / "template.lock"):
         if marker.exists() and marker.read_text() == TEMPLATE_RECIPE:
             return template
         shutil.rmtree(template, ignore_errors=True)
