@@ -62,8 +62,8 @@ def run_scenario(scenario: Scenario, screen: str) -> list[str]:
     if scenario.program == machine.PROGRAM_EXE and not LINKPREP_EXE.exists():
         return [f"{LINKPREP_EXE} is not built"]
     run_dir = OUT / "runs" / slug(scenario.name)
-    spec = machine.parse(scenario.machine)
-    prefix = machine.build(spec, OUT / "machines" / slug(scenario.name), screen)
+    description = machine.parse(scenario.machine)
+    prefix = machine.build(description, OUT / "machines" / slug(scenario.name), screen)
     try:
         run = driver.run(prefix, scenario.program, scenario.args, scenario.script, run_dir)
     finally:

@@ -65,13 +65,13 @@ def main(argv: list[str]) -> int:
     if not LINKPREP_EXE.exists():
         print(f"{LINKPREP_EXE} is not built")
         return 1
-    spec = machine.parse(MACHINE.format(language="en" if english else "ja",
+    description = machine.parse(MACHINE.format(language="en" if english else "ja",
                                         lang_line="" if english else "Lang=JPN",
                                         user=getpass.getuser()))
     with wine.locked(OUT / "run.lock"), display.display(use_existing=True) as screen:
         on_xvfb = screen != os.environ.get("DISPLAY")
         print(f"demo machine: {OUT / 'machine'} (display {screen})")
-        prefix = machine.build(spec, OUT / "machine", screen)
+        prefix = machine.build(description, OUT / "machine", screen)
         script = []
         if on_xvfb:
             for number in range(1, MAX_BOXES + 1):

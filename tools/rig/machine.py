@@ -68,14 +68,14 @@ class RegistryValue:
 
 
 @dataclass
-class FileSpec:
+class FileEntry:
     path: str
     lines: list[str] | None
     attributes: list[str]
 
 
 @dataclass
-class MachineSpec:
+class Description:
     language: str = "en"
     product_folder: str | None = None
     components: int | None = None
@@ -83,7 +83,7 @@ class MachineSpec:
     vida_ini: list[str] | None = None
     registry: list[RegistryValue] = field(default_factory=list)
     folders: list[str] = field(default_factory=list)
-    files: list[FileSpec] = field(default_factory=list)
+    files: list[FileEntry] = field(default_factory=list)
 
     def all_registry_values(self) -> list[RegistryValue]:
         values = list(self.registry)
@@ -157,42 +157,42 @@ def _registry(body: list[str]) -> list[RegistryValue]:
     return values
 
 
-def _file(argument: str, body: list[str]) -> FileSpec:
+def _file(argument: str, body: list[str]) -> FileEntry:
     words = argument.split(" ")
     attributes = []
     while words and words[-1] in FILE_ATTRIBUTES:
         attributes.insert(0, words.pop())
-    return FileSpec(" ".join(words), _dedented(body) if body else None, attributes)
+    return FileEntry(" ".join(words), _dedented(body) if body else None, attributes)
 
 
-def parse(text: str) -> MachineSpec:
-    spec = MachineSpec()
+def parse(text: str) -> Description:
+    description = Description()
     for line, body in _blocks(text):
         directive, _, argument = line.partition(" ")
         argument = argument.strip()
         if directive == "language":
             if argument not in wine.LOCALES:
                 raise DescriptionError(f"unknown language: {argument}")
-            spec.language = argument
+            description.language = argument
         elif directive == "product":
-            spec.product_folder = argument
+            description.product_folder = argument
         elif directive == "components":
-            spec.components = _components(argument.split())
+            description.components = _components(argument.split())
         elif directive == "component-library":
             if argument not in ("program", "system"):
                 raise DescriptionError(f"component-library is program or system: {argument}")
-            spec.component_library = argument
+            description.component_library = argument
         elif directive == "vida.ini":
-            spec.vida_ini = _dedented(body) if body else []
+            description.vida_ini = _dedented(body) if body else []
         elif directive == "registry":
-            spec.registry += _registry(body)
+            description.registry += _registry(body)
         elif directive == "folder":
-            spec.folders.append(argument)
+            description.folders.append(argument)
         elif directive == "file":
-            spec.files.append(_file(argument, body))
+            description.files.append(_file(argument, body))
         else:
             raise DescriptionError(f"unknown directive: {directive}")
-    return spec
+    return description
 
 
 def _reg_string(text: str) -> str:
@@ -223,45 +223,45 @@ def _copy_into(prefix: wine.Prefix, source: Path, windows_folder: str) -> None:
     shutil.copy2(source, folder / source.name)
 
 
-def apply(spec: MachineSpec, prefix: wine.Prefix) -> None:
+def apply(description: Description, prefix: wine.Prefix) -> None:
     """Lays the description onto a fresh prefix whose server is running."""
     # A machine for a stand-in alone works before linkprep.exe is built.
     if LINKPREP_EXE.exists():
         _copy_into(prefix, LINKPREP_EXE, PROGRAM_FOLDER)
-    if spec.vida_ini is not None:
+    if description.vida_ini is not None:
         ini = prefix.unix_path(PROGRAM_FOLDER + r"\Vida.ini")
-        ini.write_bytes("".join(line + "\r\n" for line in spec.vida_ini)
-                        .encode(INI_ENCODINGS[spec.language]))
-    if spec.component_library == "program":
+        ini.write_bytes("".join(line + "\r\n" for line in description.vida_ini)
+                        .encode(INI_ENCODINGS[description.language]))
+    if description.component_library == "program":
         _copy_into(prefix, VOZAZOZI_DLL, PROGRAM_FOLDER)
-    elif spec.component_library == "system":
-        if not spec.product_folder:
+    elif description.component_library == "system":
+        if not description.product_folder:
             raise DescriptionError("component-library system needs a product folder")
-        _copy_into(prefix, VOZAZOZI_DLL, spec.product_folder)
-    for folder in spec.all_folders():
+        _copy_into(prefix, VOZAZOZI_DLL, description.product_folder)
+    for folder in description.all_folders():
         prefix.unix_path(folder).mkdir(parents=True, exist_ok=True)
-    for file in spec.files:
+    for file in description.files:
         target = prefix.unix_path(file.path)
         target.parent.mkdir(parents=True, exist_ok=True)
         target.write_bytes("".join(line + "\r\n" for line in file.lines or [])
-                           .encode(INI_ENCODINGS[spec.language]))
-    values = spec.all_registry_values()
+                           .encode(INI_ENCODINGS[description.language]))
+    values = description.all_registry_values()
     if values:
         prefix.import_registry(reg_file(values))
     # One attribute a run, read-only last: Wine's attrib given +h and +r
     # together keeps only the read-only one.
-    for file in spec.files:
+    for file in description.files:
         for name in sorted(file.attributes, key=lambda name: name == "readonly"):
             prefix.run(["attrib", FILE_ATTRIBUTES[name], file.path], check=True)
 
 
-def build(spec: MachineSpec, path: Path, display: str | None) -> wine.Prefix:
+def build(description: Description, path: Path, display: str | None) -> wine.Prefix:
     """A running machine: cloned from the template, its server started, the
-    description applied. Stop it with stop_server() (or use it in a with)."""
-    prefix = wine.clone(wine.ensure_template(), path, spec.language, display)
+    description applied. Stop it with stop_server()."""
+    prefix = wine.clone(wine.ensure_template(), path, description.language, display)
     prefix.start_server()
     try:
-        apply(spec, prefix)
+        apply(description, prefix)
     except Exception:
         prefix.stop_server()
         raise

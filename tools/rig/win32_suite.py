@@ -19,7 +19,7 @@ def main() -> int:
         return 2
     out = BUILD / "win32-tests"
     with wine.locked(out / "run.lock"), display.xvfb() as screen:
-        prefix = machine.build(machine.MachineSpec(), out / "machine", screen)
+        prefix = machine.build(machine.Description(), out / "machine", screen)
         try:
             code = prefix.run([WIN32_TESTS_EXE, "--gtest_color=no"], timeout=TIMEOUT_SECONDS)
         except subprocess.TimeoutExpired:
