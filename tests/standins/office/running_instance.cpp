@@ -1,0 +1,35 @@
+#include "running_instance.h"
+
+#include "application.h"
+#include "run_until_stopped.h"
+
+namespace officestub {
+namespace {
+
+constexpr int kFailed = 2;
+
+}  // namespace
+
+int RunInstance(const OfficeApp& app, DWORD seconds) {
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return kFailed;
+  HANDLE stopEvent = standins::CreateStopEvent(app.StopEventName());
+  // Hidden, and only one way of several to stop it: Wine without a display makes none.
+  const std::wstring title = app.VersionedProgId() + L" (LinkPrep stand-in)";
+  standins::CreateStopWindow(L"LinkPrepStandIns.Office", title.c_str(), SW_HIDE);
+  IDispatch* application = NewApplication(app);
+  DWORD registration = 0;
+  const HRESULT hr =
+      RegisterActiveObject(application, app.ClassId(), ACTIVEOBJECT_STRONG, &registration);
+  application->Release();
+  if (SUCCEEDED(hr)) {
+    standins::PumpUntilStopped(stopEvent, seconds * 1000);
+    RevokeActiveObject(registration, nullptr);
+  }
+  if (stopEvent) CloseHandle(stopEvent);
+  CoUninitialize();
+  return SUCCEEDED(hr) ? 0 : kFailed;
+}
+
+bool StopInstance(const OfficeApp& app) { return standins::SignalStop(app.StopEventName()); }
+
+}  // namespace officestub
