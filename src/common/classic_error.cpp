@@ -58,6 +58,7 @@ constexpr std::uint32_t kWin32Facility = 0x80070000;       // HRESULT_FROM_WIN32
 constexpr std::uint32_t kControlFacility = 0x800A0000;     // runtime errors raised by a server
 constexpr std::uint32_t kClassNotRegistered = 0x80040154;  // REGDB_E_CLASSNOTREG
 constexpr std::uint32_t kInvalidClassString = 0x800401F3;  // CO_E_CLASSSTRING
+constexpr std::uint32_t kAccessDeniedResult = 0x80070005;  // E_ACCESSDENIED
 
 const Win32Row* FindWin32Row(std::uint32_t code) {
   for (const Win32Row& row : kWin32Rows) {
@@ -77,6 +78,9 @@ ClassicError ToClassicError(const platform::SysError& error) {
   if (code == 0) return {};
   const bool isWin32 = code <= 0xFFFF;
   const bool wrapsWin32 = (code & kFacilityMask) == kWin32Facility;
+  // Refused access is 75 for a file the program touched itself, but an
+  // object that refuses access is the runtime's plain "Permission denied".
+  if (code == kAccessDeniedResult) return {kErrPermissionDenied, kPermissionDenied};
   if (isWin32 || wrapsWin32) {
     if (const Win32Row* row = FindWin32Row(code & 0xFFFF)) return {row->number, row->description};
   }

@@ -20,7 +20,8 @@ inline constexpr long kErrCantCreateObject = 429;
 // or an HRESULT / automation scode) becomes a classic number and description:
 // - Win32 codes, and HRESULTs wrapping one (0x8007xxxx), through a table of
 //   file and device errors (access denied, sharing and lock violations and
-//   write protection are 75, "Path/File access error");
+//   write protection are 75, "Path/File access error"), except that an
+//   object's E_ACCESSDENIED is 70, "Permission denied";
 // - automation scodes of the control facility (0x800Axxxx) are the runtime
 //   error in their low 16 bits, with the server's description;
 // - "class not registered" and "invalid class string" are 429;

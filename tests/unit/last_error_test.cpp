@@ -18,7 +18,7 @@ TEST(ClassicErrorTest, EveryPlatformFailureMapsThroughOneTable) {
       {32, "in use", 75, "Path/File access error"},
       {33, "locked", 75, "Path/File access error"},
       {19, "write protected", 75, "Path/File access error"},
-      {0x80070005, "Access is denied.", 75, "Path/File access error"},
+      {0x80070005, "Access is denied.", 70, "Permission denied"},
       {2, "x", 53, "File not found"},
       {3, "x", 76, "Path not found"},
       {123, "x", 76, "Path not found"},
