@@ -11,7 +11,10 @@ namespace win32_tests {
 // with hooks for a test that must act inside an event.
 class RecordingEvents : public platform::FormEvents {
  public:
-  void OnClick(const std::string& control) noexcept override { log.push_back("click " + control); }
+  void OnClick(const std::string& control) noexcept override {
+    log.push_back("click " + control);
+    if (onClick) onClick();
+  }
   void OnKeyDown(int& keyCode, int shift) noexcept override {
     log.push_back("key " + std::to_string(keyCode) + " " + std::to_string(shift));
     if (swallowKeys) keyCode = 0;
@@ -23,6 +26,7 @@ class RecordingEvents : public platform::FormEvents {
 
   std::vector<std::string> log;
   bool swallowKeys = false;
+  std::function<void()> onClick;
   std::function<void()> onClose;
 };
 

@@ -1,11 +1,16 @@
 #pragma once
+#include <vector>
+
 #include "platform/form_host.h"
+#include "platform/win32/form_controls.h"
+#include "platform/win32/screen_dpi.h"
 #include "platform/win32/win32.h"
 
 namespace win32 {
 
-// The program's one form as a plain top-level window. Its controls have no
-// windows yet, so the calls about a control do nothing.
+// The program's one form as a top-level window of a dialog-like class, with
+// a child window for every control. The dialog manager gives it the keyboard
+// of a dialog; the message loop shows every key to the program first.
 class Win32FormHost final : public platform::FormHost {
  public:
   Win32FormHost() = default;
@@ -25,13 +30,23 @@ class Win32FormHost final : public platform::FormHost {
   void RunUntilClosed() noexcept override;
 
  private:
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  void KeyDown(int keyCode);
+  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                          LPARAM lParam) noexcept;
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  bool CreateControlWindows(const platform::FormSpec& spec);
+  bool KeyGoesOn(const MSG& message) noexcept;
+  void AimButtonKeysAtForm(MSG& message) const;
+  void Command(WORD id, WORD code, HWND control) noexcept;
+  void Cancel() noexcept;
+  HWND WindowOf(const std::string& control) const;
+  const ControlWindow* Find(HWND window) const;
+  void Forget();
 
   HWND window_ = nullptr;
   platform::FormEvents* events_ = nullptr;
-  std::string cancelControl_;
+  std::vector<ControlWindow> controls_;
+  UniqueFont font_;
+  ScreenDpi dpi_;
 };
 
 }  // namespace win32

@@ -1,0 +1,86 @@
+#include "platform/win32/form_controls.h"
+
+#include <algorithm>
+
+namespace win32 {
+namespace {
+
+using platform::ControlKind;
+using platform::ControlSpec;
+
+// Asked for with the Japanese character set, so that a system without this
+// face substitutes one that has Japanese glyphs.
+constexpr char kJapaneseFace[] = "ＭＳ Ｐゴシック";
+
+constexpr DWORD kNoteStyle = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL;
+
+struct WindowKind {
+  const wchar_t* className;
+  DWORD style;
+  DWORD exStyle;
+};
+
+// Labels keep "&" as the access-key marker, like the buttons, and wrap their words.
+WindowKind KindOf(const ControlSpec& spec) {
+  switch (spec.kind) {
+    case ControlKind::CheckBox:
+      return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0};
+    case ControlKind::Button:
+      return {L"BUTTON",
+              static_cast<DWORD>(spec.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP,
+              0};
+    case ControlKind::Label:
+      return {L"STATIC", SS_LEFT, 0};
+    case ControlKind::TextBox:
+      return {L"EDIT", (spec.multiLineReadOnly ? kNoteStyle : ES_AUTOHSCROLL) | WS_TABSTOP,
+              WS_EX_CLIENTEDGE};
+  }
+  return {L"STATIC", SS_LEFT, 0};
+}
+
+std::vector<ControlSpec> InTabOrder(std::vector<ControlSpec> controls) {
+  std::stable_sort(
+      controls.begin(), controls.end(),
+      [](const ControlSpec& a, const ControlSpec& b) { return a.tabIndex < b.tabIndex; });
+  return controls;
+}
+
+HWND CreateControl(HWND form, const ControlSpec& spec, int id, bool startsGroup,
+                   const ScreenDpi& dpi, HFONT font) {
+  const WindowKind kind = KindOf(spec);
+  const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | (startsGroup ? WS_GROUP : 0);
+  const HWND control = CreateWindowExW(
+      kind.exStyle, kind.className, ToUtf16(spec.caption).c_str(), style,
+      TwipsToPixels(spec.left, dpi.x), TwipsToPixels(spec.top, dpi.y),
+      TwipsToPixels(spec.width, dpi.x), TwipsToPixels(spec.height, dpi.y), form,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control;
+}
+
+}  // namespace
+
+UniqueFont CreateFormFont(const std::string& faceName, int points, const ScreenDpi& dpi) {
+  const BYTE charset = faceName == kJapaneseFace ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
+  return UniqueFont(CreateFontW(-MulDiv(points, dpi.y, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_DONTCARE, ToUtf16(faceName).c_str()));
+}
+
+// Windows are created in tab order because the dialog manager's Tab walks the
+// children in the order they were made. Each run of controls of one kind is
+// a group, so the arrow keys move among the buttons or among the check boxes.
+std::optional<std::vector<ControlWindow>> CreateControls(HWND form, const platform::FormSpec& spec,
+                                                         const ScreenDpi& dpi, HFONT font) {
+  std::vector<ControlWindow> windows;
+  for (const ControlSpec& control : InTabOrder(spec.controls)) {
+    const int id = kFirstControlId + static_cast<int>(windows.size());
+    const bool startsGroup = windows.empty() || windows.back().spec.kind != control.kind;
+    const HWND window = CreateControl(form, control, id, startsGroup, dpi, font);
+    if (window == nullptr) return std::nullopt;
+    windows.push_back({control, window});
+  }
+  return windows;
+}
+
+}  // namespace win32
