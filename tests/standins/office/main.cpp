@@ -4,6 +4,7 @@
 //   officestub.exe /automation APP VERSION          as COM starts it
 //   officestub.exe /run APP VERSION [SECONDS]       an instance the user has open
 //   officestub.exe /stop APP VERSION                stops that instance
+//   officestub.exe /wait APP VERSION [SECONDS]      waits until that instance runs (10 s)
 // APP is Word or Excel. Exit code: 0 done, 1 bad command line, 2 not done.
 #include <windows.h>
 
@@ -24,6 +25,7 @@ using officestub::OfficeApp;
 
 constexpr int kBadCommandLine = 1;
 constexpr int kNotDone = 2;
+constexpr DWORD kDefaultWaitSeconds = 10;
 
 using Words = std::vector<const wchar_t*>;
 
@@ -74,6 +76,17 @@ std::optional<OfficeApp> ParseApp(const Words& words) {
   return OfficeApp{*kind, *version};
 }
 
+// A started instance takes a moment to register; whoever needs it running
+// waits for that rather than for a guessed time.
+int Wait(const Words& words) {
+  const auto app = ParseApp(words);
+  if (!app || words.size() > 4) return kBadCommandLine;
+  const auto seconds =
+      words.size() == 4 ? standins::LifetimeSeconds(words[3]) : kDefaultWaitSeconds;
+  if (!seconds) return kBadCommandLine;
+  return officestub::WaitForInstance(*app, *seconds) ? 0 : kNotDone;
+}
+
 int Run(const Words& words) {
   const auto app = ParseApp(words);
   if (!app || words.size() > 4) return kBadCommandLine;
@@ -91,6 +104,7 @@ int wmain(int argc, wchar_t** argv) {
   if (_wcsicmp(mode.c_str(), L"/regserver") == 0) return RegisterServer(words);
   if (_wcsicmp(mode.c_str(), L"/unregserver") == 0) return UnregisterServer(words);
   if (_wcsicmp(mode.c_str(), L"/run") == 0) return Run(words);
+  if (_wcsicmp(mode.c_str(), L"/wait") == 0) return Wait(words);
   const auto app = ParseApp(words);
   if (!app) return kBadCommandLine;
   // COM adds words of its own ("-Embedding") after those registered.

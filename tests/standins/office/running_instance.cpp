@@ -7,6 +7,17 @@ namespace officestub {
 namespace {
 
 constexpr int kFailed = 2;
+constexpr DWORD kWaitPollMs = 20;
+
+// By the versioned name, as the program looks for a running application.
+bool IsRunning(const OfficeApp& app) {
+  CLSID classId{};
+  if (FAILED(CLSIDFromProgID(app.VersionedProgId().c_str(), &classId))) return false;
+  IUnknown* running = nullptr;
+  if (FAILED(GetActiveObject(classId, nullptr, &running))) return false;
+  running->Release();
+  return true;
+}
 
 }  // namespace
 
@@ -31,5 +42,17 @@ int RunInstance(const OfficeApp& app, DWORD seconds) {
 }
 
 bool StopInstance(const OfficeApp& app) { return standins::SignalStop(app.StopEventName()); }
+
+bool WaitForInstance(const OfficeApp& app, DWORD seconds) {
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return false;
+  const ULONGLONG deadline = GetTickCount64() + seconds * 1000ULL;
+  bool running = IsRunning(app);
+  while (!running && GetTickCount64() < deadline) {
+    Sleep(kWaitPollMs);
+    running = IsRunning(app);
+  }
+  CoUninitialize();
+  return running;
+}
 
 }  // namespace officestub

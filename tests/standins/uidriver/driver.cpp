@@ -1,105 +1,169 @@
 #include "driver.h"
 
-#include <vector>
+#include <algorithm>
 
+#include "actions.h"
+#include "dialog_report.h"
 #include "json.h"
 #include "screenshot.h"
 #include "window_report.h"
+#include "window_text.h"
 
 namespace {
 
-// A box is painted shortly after it becomes visible; its icon is recognised
-// and its picture taken from the screen, so both wait until then.
+// A window is painted shortly after it becomes visible; its icon is
+// recognised and its picture taken from the screen, so both wait until then.
 constexpr DWORD kPaintSettleMs = 500;
+// A second copy that finds the first ends at once; one that waits for
+// something would hold the script up for good.
+constexpr ULONGLONG kSecondCopyPatienceMs = 10000;
+constexpr DWORD kSecondCopyPollMs = 10;
 
-struct BoxSearch {
+struct WindowSearch {
   const WatchedProcess* watched;
   std::vector<HWND> found;
 };
 
-BOOL CALLBACK CollectMessageBox(HWND window, LPARAM param) {
-  auto& search = *reinterpret_cast<BoxSearch*>(param);
-  wchar_t className[16] = {};
-  GetClassNameW(window, className, 16);
+BOOL CALLBACK CollectShown(HWND window, LPARAM param) {
+  auto& search = *reinterpret_cast<WindowSearch*>(param);
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
-  if (IsWindowVisible(window) && wcscmp(className, kMessageBoxClass) == 0 &&
-      search.watched->Owns(processId)) {
-    search.found.push_back(window);
-  }
+  if (IsWindowVisible(window) && search.watched->Owns(processId)) search.found.push_back(window);
   return TRUE;
 }
 
-std::vector<HWND> VisibleMessageBoxes(const WatchedProcess& watched) {
-  BoxSearch search{&watched, {}};
-  EnumWindows(CollectMessageBox, reinterpret_cast<LPARAM>(&search));
+// The process's shown top-level windows, in a fixed order for comparison.
+std::vector<HWND> ShownWindows(const WatchedProcess& watched) {
+  WindowSearch search{&watched, {}};
+  EnumWindows(CollectShown, reinterpret_cast<LPARAM>(&search));
+  std::sort(search.found.begin(), search.found.end());
   return search.found;
 }
 
-HWND ButtonToClick(HWND window, const std::wstring& name) {
-  int id = ButtonId(name);
-  if (name == kDefaultButton) {
-    for (const ButtonReport& button : ReadWindow(window).buttons) {
-      if (button.isDefault) id = button.id;
-    }
-  }
-  HWND button = id ? GetDlgItem(window, id) : nullptr;
-  return button && IsWindowVisible(button) ? button : nullptr;
+bool Contains(const std::vector<HWND>& windows, HWND window) {
+  return std::find(windows.begin(), windows.end(), window) != windows.end();
 }
 
 }  // namespace
 
 void Driver::Poll(const WatchedProcess& watched) {
-  std::erase_if(reported_, [](HWND window) { return !IsWindow(window); });
-  for (HWND window : VisibleMessageBoxes(watched)) {
-    if (!reported_.insert(window).second) continue;
-    Sleep(kPaintSettleMs);
-    sink_.Line(ToJson(ReadWindow(window)));
-    Answer(window);
+  std::erase_if(seen_, [](HWND window) { return !IsWindow(window); });
+  const std::vector<HWND> shown = ShownWindows(watched);
+  for (HWND window : shown) {
+    if (!Contains(seen_, window)) ReportNew(window);
   }
+  if (awaited_ && *awaited_ == shown) return;
+  awaited_.reset();
+  TakeSteps(shown);
 }
 
-void Driver::Answer(HWND window) {
+void Driver::ReportNew(HWND window) {
+  seen_.push_back(window);
+  Sleep(kPaintSettleMs);
+  Report(window);
+  if (script_.empty()) Event(L"unanswered", L"the script has no step left for this window");
+}
+
+void Driver::TakeSteps(const std::vector<HWND>& shown) {
   while (!script_.empty()) {
+    const HWND target = Newest(shown);
+    if (!target) return;
     const Action action = script_.front();
     script_.pop_front();
-    Perform(action, window);
-    if (action.Answers()) return;
+    if (Perform(action, target) && action.AwaitsChange()) {
+      awaited_ = shown;
+      return;
+    }
   }
-  Event(L"unanswered", L"the script has no step left for this window");
 }
 
-void Driver::Perform(const Action& action, HWND window) {
+HWND Driver::Newest(const std::vector<HWND>& shown) const {
+  const auto newest = std::find_if(seen_.rbegin(), seen_.rend(),
+                                   [&](HWND window) { return Contains(shown, window); });
+  return newest == seen_.rend() ? nullptr : *newest;
+}
+
+bool Driver::Perform(const Action& action, HWND window) {
+  std::wstring problem;
+  bool done = true;
   switch (action.kind) {
-    case Action::Kind::Click: {
-      HWND button = ButtonToClick(window, action.argument);
-      if (!button) {
-        Event(L"error", L"no button " + action.argument + L" to click");
-        return;
-      }
-      PostMessageW(button, BM_CLICK, 0, 0);
+    case Action::Kind::Click:
+      done = ClickButton(window, action.argument, problem);
       break;
-    }
+    case Action::Kind::Tick:
+    case Action::Kind::Untick:
+      done = SetTick(window, action.argument, action.kind == Action::Kind::Tick, problem);
+      break;
+    case Action::Kind::Key:
+      PressKey(window, KeyCode(action.argument));
+      break;
+    case Action::Kind::Minimise:
+      ShowWindow(window, SW_MINIMIZE);
+      break;
+    case Action::Kind::Report:
+      Report(window);
+      return true;
+    case Action::Kind::RunAgain:
+      return RunAgain();
     case Action::Kind::Close:
       PostMessageW(window, WM_CLOSE, 0, 0);
       break;
-    case Action::Kind::Screenshot: {
-      const std::wstring path = shotsFolder_ + L"\\" + action.argument + L".bmp";
-      if (!SaveWindowBitmap(window, path)) {
-        Event(L"error", L"cannot save " + path);
-        return;
-      }
-      sink_.Line(JsonObject()
-                     .Add("event", std::wstring_view(L"screenshot"))
-                     .Add("name", action.argument)
-                     .Add("file", path)
-                     .Text());
-      return;
-    }
+    case Action::Kind::Screenshot:
+      return Screenshot(window, action.argument);
     case Action::Kind::Wait:
       break;
   }
-  Event(L"action", action.written);
+  Event(done ? L"action" : L"error", done ? action.written : problem);
+  return done;
+}
+
+bool Driver::Screenshot(HWND window, const std::wstring& name) {
+  const std::wstring path = shotsFolder_ + L"\\" + name + L".bmp";
+  if (!SaveWindowBitmap(window, path)) {
+    Event(L"error", L"cannot save " + path);
+    return false;
+  }
+  sink_.Line(JsonObject()
+                 .Add("event", std::wstring_view(L"screenshot"))
+                 .Add("name", name)
+                 .Add("file", path)
+                 .Text());
+  return true;
+}
+
+// Reported as "ran" with its time and exit code; a copy still running after
+// the patience has its windows reported and is ended, without a code.
+bool Driver::RunAgain() {
+  auto copy = commandLine_.empty() ? std::nullopt : WatchedProcess::Start(commandLine_);
+  if (!copy) {
+    Event(L"error", L"cannot start a second copy");
+    return false;
+  }
+  const ULONGLONG started = GetTickCount64();
+  for (copy->Poll(); !copy->Ended(); copy->Poll()) {
+    if (GetTickCount64() - started >= kSecondCopyPatienceMs) break;
+    Sleep(kSecondCopyPollMs);
+  }
+  JsonObject ran;
+  ran.Add("event", std::wstring_view(L"ran"))
+      .Add("pid", static_cast<long long>(copy->Id()))
+      .Add("milliseconds", static_cast<long long>(GetTickCount64() - started));
+  if (const auto code = copy->ExitCode()) {
+    ran.Add("code", static_cast<long long>(*code));
+  } else {
+    for (HWND window : ShownWindows(*copy)) Report(window);
+    copy->TerminateIfStarted();
+  }
+  sink_.Line(ran.Text());
+  return true;
+}
+
+void Driver::Report(HWND window) {
+  if (ClassName(window) == kMessageBoxClass) {
+    sink_.Line(ToJson(ReadWindow(window)));
+  } else {
+    sink_.Line(ToJson(ReadDialog(window)));
+  }
 }
 
 void Driver::Event(const std::wstring& event, const std::wstring& detail) {

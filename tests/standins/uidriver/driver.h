@@ -1,30 +1,44 @@
 #pragma once
 #include <windows.h>
 
-#include <set>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "report_sink.h"
 #include "script.h"
 #include "watched_process.h"
 
-// Reports each window of the watched process once, then answers it with the
-// next steps of the script.
+// Reports each window the watched process shows, once, when it appears, and
+// acts on the newest one still shown with the script's steps. A step that
+// should change the screen holds the next one back until a window has gone
+// or a new one has come.
 class Driver {
  public:
-  Driver(ReportSink& sink, Script script, std::wstring shotsFolder)
-      : sink_(sink), script_(std::move(script)), shotsFolder_(std::move(shotsFolder)) {}
+  // commandLine: what run-again starts; "" when the driver did not start the program.
+  Driver(ReportSink& sink, Script script, std::wstring shotsFolder, std::wstring commandLine)
+      : sink_(sink),
+        script_(std::move(script)),
+        shotsFolder_(std::move(shotsFolder)),
+        commandLine_(std::move(commandLine)) {}
 
-  // One look at the screen: new windows are reported and answered.
+  // One look at the screen: new windows are reported, then the steps taken.
   void Poll(const WatchedProcess& watched);
 
  private:
-  void Answer(HWND window);
-  void Perform(const Action& action, HWND window);
+  void ReportNew(HWND window);
+  void TakeSteps(const std::vector<HWND>& shown);
+  HWND Newest(const std::vector<HWND>& shown) const;
+  bool Perform(const Action& action, HWND window);
+  bool Screenshot(HWND window, const std::wstring& name);
+  bool RunAgain();
+  void Report(HWND window);
   void Event(const std::wstring& event, const std::wstring& detail);
 
   ReportSink& sink_;
   Script script_;
   std::wstring shotsFolder_;
-  std::set<HWND> reported_;
+  std::wstring commandLine_;
+  std::vector<HWND> seen_;  // in the order they appeared
+  std::optional<std::vector<HWND>> awaited_;  // what was shown when a change was asked for
 };

@@ -70,6 +70,12 @@ JsonObject& JsonObject::Add(std::string_view key, long long number) {
   return *this;
 }
 
+JsonObject& JsonObject::AddFlag(std::string_view key, bool value) {
+  Key(key);
+  body_ += value ? "true" : "false";
+  return *this;
+}
+
 JsonObject& JsonObject::AddRaw(std::string_view key, std::string_view json) {
   Key(key);
   body_ += json;

@@ -7,6 +7,8 @@ class JsonObject {
  public:
   JsonObject& Add(std::string_view key, std::wstring_view text);
   JsonObject& Add(std::string_view key, long long number);
+  // Not an Add overload: a string literal would silently take it.
+  JsonObject& AddFlag(std::string_view key, bool value);
   // Adds an already encoded JSON value (an array or object).
   JsonObject& AddRaw(std::string_view key, std::string_view json);
   std::string Text() const { return body_ + "}"; }

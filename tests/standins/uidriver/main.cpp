@@ -1,6 +1,6 @@
 // UI driver for the end-to-end tests: runs beside the program under test,
-// reports every message box it shows as one JSON line and answers it as a
-// user would, following a script.
+// reports every window it shows (message boxes and dialogs) as one JSON line
+// and works them as a user would, following a script.
 #include <windows.h>
 
 #include <optional>
@@ -54,7 +54,7 @@ int wmain(int argc, wchar_t** argv) {
   auto watched = Watch(*options, error);
   if (!watched) return Fail(error);
 
-  Driver driver(sink, std::move(*script), options->shotsFolder);
+  Driver driver(sink, std::move(*script), options->shotsFolder, options->runCommandLine);
   const ULONGLONG deadline = GetTickCount64() + options->timeoutSeconds * 1000ULL;
   for (;;) {
     watched->Poll();

@@ -25,5 +25,6 @@ inline constexpr wchar_t kUsage[] =
     L"usage: uidriver.exe [--out FILE] [--shots FOLDER] [--timeout SECONDS]\n"
     L"                    [--script STEPS | --script-file FILE]\n"
     L"                    (--run PROGRAM [ARGUMENTS...] | --pid ID | --exe NAME)\n"
-    L"steps: click:OK|Cancel|Abort|Retry|Ignore|Yes|No|Help|default, close, screenshot:NAME,\n"
-    L"       wait\n";
+    L"steps: click:CAPTION|OK|Cancel|Abort|Retry|Ignore|Yes|No|Help|default,\n"
+    L"       tick:CAPTION START, untick:CAPTION START, key:F1|Esc|Enter, minimise, report,\n"
+    L"       run-again, close, screenshot:NAME, wait\n";

@@ -1,8 +1,8 @@
 #include "script.h"
 
-#include <array>
+#include <windows.h>
 
-#include "window_report.h"
+#include <array>
 
 namespace {
 
@@ -12,10 +12,23 @@ struct Verb {
   bool needsArgument;
 };
 
-constexpr std::array<Verb, 4> kVerbs{{{L"click", Action::Kind::Click, true},
-                                      {L"close", Action::Kind::Close, false},
-                                      {L"screenshot", Action::Kind::Screenshot, true},
-                                      {L"wait", Action::Kind::Wait, false}}};
+constexpr std::array<Verb, 10> kVerbs{{{L"click", Action::Kind::Click, true},
+                                       {L"tick", Action::Kind::Tick, true},
+                                       {L"untick", Action::Kind::Untick, true},
+                                       {L"key", Action::Kind::Key, true},
+                                       {L"minimise", Action::Kind::Minimise, false},
+                                       {L"report", Action::Kind::Report, false},
+                                       {L"run-again", Action::Kind::RunAgain, false},
+                                       {L"close", Action::Kind::Close, false},
+                                       {L"screenshot", Action::Kind::Screenshot, true},
+                                       {L"wait", Action::Kind::Wait, false}}};
+
+struct NamedKey {
+  const wchar_t* name;
+  unsigned code;
+};
+
+constexpr std::array<NamedKey, 3> kKeys{{{L"F1", VK_F1}, {L"Esc", VK_ESCAPE}, {L"Enter", VK_RETURN}}};
 
 std::wstring Trimmed(std::wstring_view text) {
   const auto first = text.find_first_not_of(L" \t\r");
@@ -35,9 +48,8 @@ std::optional<Action> ParseStep(const std::wstring& step, std::wstring& error) {
               (known.needsArgument ? L"needs an argument" : L"takes no argument");
       return std::nullopt;
     }
-    if (known.kind == Action::Kind::Click && argument != kDefaultButton &&
-        ButtonId(argument) == 0) {
-      error = L"step \"" + step + L"\": unknown button";
+    if (known.kind == Action::Kind::Key && KeyCode(argument) == 0) {
+      error = L"step \"" + step + L"\": unknown key";
       return std::nullopt;
     }
     return Action{known.kind, argument, step};
@@ -47,6 +59,13 @@ std::optional<Action> ParseStep(const std::wstring& step, std::wstring& error) {
 }
 
 }  // namespace
+
+unsigned KeyCode(const std::wstring& name) {
+  for (const NamedKey& key : kKeys) {
+    if (name == key.name) return key.code;
+  }
+  return 0;
+}
 
 std::optional<Script> ParseScript(std::wstring_view text, std::wstring& error) {
   Script script;

@@ -25,6 +25,8 @@ class WatchedProcess {
   void Poll();
   bool Owns(DWORD processId) const;
   bool Ended() const { return ended_; }
+  // The process's id; 0 when the driver watches processes by name or everyone's.
+  DWORD Id() const { return processId_; }
   // The exit code, when the process is one handle and has ended.
   std::optional<DWORD> ExitCode() const;
   // Ends a process that the driver started itself and that outlived the timeout.

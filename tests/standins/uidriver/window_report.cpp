@@ -5,6 +5,7 @@
 
 #include "icon_match.h"
 #include "json.h"
+#include "window_text.h"
 
 namespace {
 
@@ -24,32 +25,6 @@ constexpr std::array<NamedId, 8> kButtonNames{{{IDOK, L"OK"},
 
 // Message boxes label their text static 0xFFFF on Windows and under Wine.
 constexpr int kMessageTextId = 0xFFFF;
-
-// Asked of the window itself, as GetWindowText does not for another
-// process's controls; a hung window gives "" rather than a hung driver.
-constexpr UINT kTextTimeoutMs = 2000;
-
-std::wstring WindowText(HWND window) {
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextTimeoutMs,
-                           &length)) {
-    return L"";
-  }
-  std::wstring text(length + 1, L'\0');
-  DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                           SMTO_ABORTIFHUNG, kTextTimeoutMs, &copied)) {
-    return L"";
-  }
-  text.resize(copied);
-  return text;
-}
-
-std::wstring ClassName(HWND window) {
-  wchar_t name[256] = {};
-  GetClassNameW(window, name, 256);
-  return name;
-}
 
 struct Child {
   HWND window;
