@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
 """Runs the end-to-end scenarios: each on a fresh fixture machine under Wine,
-read and answered by the UI driver. Ends with "e2e: N passed, M failed".
+its programs read and worked by the UI driver. Ends with "e2e: N passed, M failed".
 
     run_e2e.py [WORD...]    only the scenarios whose names contain a WORD
 """
-import json
 import shutil
 import sys
 import time
@@ -14,61 +13,54 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from rig import display, driver, machine, wine  # noqa: E402
 from rig.paths import BUILD, LINKPREP_EXE, UIDRIVER_EXE  # noqa: E402
-from scenarios import SCENARIOS, Scenario  # noqa: E402
+from judge import report_differences, state_differences  # noqa: E402
+from scenario import Command, Scenario  # noqa: E402
+from scenarios import SCENARIOS  # noqa: E402
 
 OUT = BUILD / "e2e"
 SCREENSHOTS = OUT / "screenshots"
-UNEXPECTED_BOX_FIELDS = ("title", "text", "buttons", "icon", "default")
-
-
-def seen(box: dict, expected) -> dict:
-    """What the driver reported, in the expectation's terms and fields."""
-    shown = dict(box)
-    shown["buttons"] = [button["name"] or button["caption"] for button in box["buttons"]]
-    shown["captions"] = [button["caption"] for button in box["buttons"]]
-    return {name: shown[name] for name in expected}
+STAND_IN_PATIENCE_SECONDS = 30
 
 
 def slug(name: str) -> str:
     return "".join(c if c.isalnum() else "-" for c in name.lower()).strip("-")
 
 
-def differences(scenario: Scenario, run: driver.DriverRun) -> list[str]:
+def run_commands(prefix: wine.Prefix, commands: list[Command]) -> list[str]:
     found = []
-    found += [f"driver: {problem}" for problem in run.problems]
-    boxes = [seen(box, expected) for box, expected in zip(run.boxes, scenario.boxes)]
-    boxes += [seen(box, UNEXPECTED_BOX_FIELDS) for box in run.boxes[len(scenario.boxes):]]
-    if boxes != scenario.boxes:
-        found.append("boxes differ\n  expected: " +
-                     "\n            ".join(json.dumps(b, ensure_ascii=False)
-                                           for b in scenario.boxes) +
-                     "\n  shown:    " +
-                     "\n            ".join(json.dumps(b, ensure_ascii=False) for b in boxes))
-    if run.timed_out:
-        found.append("the program did not end within the timeout")
-    elif run.exit_code is None:
-        found.append("the driver reported no end of the program")
-    elif scenario.exit_code is not None and run.exit_code != scenario.exit_code:
-        found.append(f"exit code {run.exit_code}, expected {scenario.exit_code}")
-    for name in scenario.screenshots:
-        if name in run.screenshots:
-            shutil.copy2(run.screenshots[name], SCREENSHOTS / f"{name}.png")
-        else:
-            found.append(f"no screenshot {name}")
+    for command in commands:
+        if command.background:
+            prefix.start(command.args)
+            continue
+        code = prefix.run(command.args, timeout=STAND_IN_PATIENCE_SECONDS)
+        if code != 0:
+            found.append(f"{' '.join(map(str, command.args))} ended with {code}")
     return found
 
 
+def run_on(prefix: wine.Prefix, scenario: Scenario, run_dir: Path) -> list[str]:
+    found = run_commands(prefix, scenario.before)
+    if found:
+        return found
+    for number, run in enumerate(scenario.runs, 1):
+        report = driver.run(prefix, run.program, run.args, run.script, run_dir / str(number))
+        where = f"run {number} ({' '.join(run.args) or 'no arguments'}): "
+        found += [where + line for line in report_differences(run, report, SCREENSHOTS)]
+        found += [where + line for line in state_differences(run, prefix)]
+    return found + run_commands(prefix, scenario.after)
+
+
 def run_scenario(scenario: Scenario, screen: str) -> list[str]:
-    if scenario.program == machine.PROGRAM_EXE and not LINKPREP_EXE.exists():
+    uses_linkprep = any(run.program == machine.PROGRAM_EXE for run in scenario.runs)
+    if uses_linkprep and not LINKPREP_EXE.exists():
         return [f"{LINKPREP_EXE} is not built"]
-    run_dir = OUT / "runs" / slug(scenario.name)
     description = machine.parse(scenario.machine)
-    prefix = machine.build(description, OUT / "machines" / slug(scenario.name), screen)
+    prefix = machine.build(description, OUT / "machines" / slug(scenario.name), screen,
+                           window_manager=False)
     try:
-        run = driver.run(prefix, scenario.program, scenario.args, scenario.script, run_dir)
+        found = run_on(prefix, scenario, OUT / "runs" / slug(scenario.name))
     finally:
         prefix.stop_server()
-    found = differences(scenario, run)
     if not found:
         shutil.rmtree(prefix.path)
     return found

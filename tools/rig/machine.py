@@ -12,28 +12,33 @@ belong to it; '#' starts a comment line:
                                     all, none, or a number (0x...)
     component-library program       where vozazozi.dll lies: program (beside
                                     linkprep.exe) or system (the product's folder)
+    help-file                       the stand-in velta13.chm in the product's folder
     vida.ini                        Vida.ini beside linkprep.exe, as indented
       [Vida]                        below (no directive: no Vida.ini)
       Lang=JPN
     registry                        values in the 32-bit view; a line starting
       HKLM\SOFTWARE\Some\Key        with a hive names a key, the lines after it
         Name = text                 its values: text, or dword:N (decimal or 0x);
-        Count = dword:0x10          @ names the default value
+        Count = dword:0x10          @ names the default value; a key without
+      HKCU\SOFTWARE\Empty\Key       values is made empty
     folder C:\Some\Folder           an empty folder
     file C:\Some\File.txt hidden readonly
       the file's lines              a file with optional content and attributes
 
-linkprep.exe always lies in C:\Program Files\Meridon\LinkPrep.
+linkprep.exe always lies in C:\Program Files\Meridon\LinkPrep. APPDATA is the
+user's application-data folder, as Wine names it after the user.
 """
+import getpass
 import shutil
 from dataclasses import dataclass, field
 from pathlib import Path
 
 from . import wine
-from .paths import LINKPREP_EXE, VOZAZOZI_DLL
+from .paths import HELP_FILE, LINKPREP_EXE, VOZAZOZI_DLL
 
 PROGRAM_FOLDER = r"C:\Program Files\Meridon\LinkPrep"
 PROGRAM_EXE = PROGRAM_FOLDER + r"\linkprep.exe"
+APPDATA = rf"C:\users\{getpass.getuser()}\AppData\Roaming"
 SYSTEM_INFO_KEY = r"HKLM\SOFTWARE\Meridon\VELTA\V13.0\SYSTEM INFO"
 COMPONENTS_KEY = r"HKLM\SOFTWARE\LinkPrepStandIns\Components"
 
@@ -63,8 +68,8 @@ class DescriptionError(ValueError):
 @dataclass
 class RegistryValue:
     key: str
-    name: str
-    data: str | int  # an int is a DWORD
+    name: str | None  # None: the key alone, without a value
+    data: str | int | None = None  # an int is a DWORD
 
 
 @dataclass
@@ -80,6 +85,7 @@ class Description:
     product_folder: str | None = None
     components: int | None = None
     component_library: str | None = None
+    help_file: bool = False
     vida_ini: list[str] | None = None
     registry: list[RegistryValue] = field(default_factory=list)
     folders: list[str] = field(default_factory=list)
@@ -143,6 +149,7 @@ def _registry(body: list[str]) -> list[RegistryValue]:
     for line in (line.strip() for line in body):
         if line.split("\\")[0].upper() in HIVES or line.upper().startswith("HKEY_"):
             key = line
+            values.append(RegistryValue(key, None))  # made even when no value follows
             continue
         if key is None:
             raise DescriptionError(f"registry value before any key: {line}")
@@ -182,6 +189,8 @@ def parse(text: str) -> Description:
             if argument not in ("program", "system"):
                 raise DescriptionError(f"component-library is program or system: {argument}")
             description.component_library = argument
+        elif directive == "help-file":
+            description.help_file = True
         elif directive == "vida.ini":
             description.vida_ini = _dedented(body) if body else []
         elif directive == "registry":
@@ -208,7 +217,7 @@ def reg_file(values: list[RegistryValue]) -> str:
     out = ["Windows Registry Editor Version 5.00", ""]
     for key, key_values in keys.items():
         out.append(f"[{key}]")
-        for value in key_values:
+        for value in (value for value in key_values if value.name is not None):
             name = "@" if value.name == "@" else _reg_string(value.name)
             data = (f"dword:{value.data:08x}" if isinstance(value.data, int)
                     else _reg_string(value.data))
@@ -223,8 +232,8 @@ def _copy_into(prefix: wine.Prefix, source: Path, windows_folder: str) -> None:
     shutil.copy2(source, folder / source.name)
 
 
-def apply(description: Description, prefix: wine.Prefix) -> None:
-    """Lays the description onto a fresh prefix whose server is running."""
+def _program_files(description: Description, prefix: wine.Prefix) -> None:
+    """The program, and the stand-ins of the product's files that it uses."""
     # A machine for a stand-in alone works before linkprep.exe is built.
     if LINKPREP_EXE.exists():
         _copy_into(prefix, LINKPREP_EXE, PROGRAM_FOLDER)
@@ -238,6 +247,17 @@ def apply(description: Description, prefix: wine.Prefix) -> None:
         if not description.product_folder:
             raise DescriptionError("component-library system needs a product folder")
         _copy_into(prefix, VOZAZOZI_DLL, description.product_folder)
+    if description.help_file:
+        if not description.product_folder:
+            raise DescriptionError("help-file needs a product folder")
+        _copy_into(prefix, HELP_FILE, description.product_folder)
+
+
+def apply(description: Description, prefix: wine.Prefix, window_manager: bool = True) -> None:
+    """Lays the description onto a fresh prefix whose server is running.
+    Without a window manager on the screen, Wine is told not to wait for one:
+    it would wait 2 s for each window that is hidden or goes."""
+    _program_files(description, prefix)
     for folder in description.all_folders():
         prefix.unix_path(folder).mkdir(parents=True, exist_ok=True)
     for file in description.files:
@@ -246,6 +266,8 @@ def apply(description: Description, prefix: wine.Prefix) -> None:
         target.write_bytes("".join(line + "\r\n" for line in file.lines or [])
                            .encode(INI_ENCODINGS[description.language]))
     values = description.all_registry_values()
+    if not window_manager:
+        values.append(RegistryValue(r"HKCU\Software\Wine\X11 Driver", "Managed", "N"))
     if values:
         prefix.import_registry(reg_file(values))
     # One attribute a run, read-only last: Wine's attrib given +h and +r
@@ -255,13 +277,14 @@ def apply(description: Description, prefix: wine.Prefix) -> None:
             prefix.run(["attrib", FILE_ATTRIBUTES[name], file.path], check=True)
 
 
-def build(description: Description, path: Path, display: str | None) -> wine.Prefix:
+def build(description: Description, path: Path, display: str | None,
+          window_manager: bool = True) -> wine.Prefix:
     """A running machine: cloned from the template, its server started, the
     description applied. Stop it with stop_server()."""
     prefix = wine.clone(wine.ensure_template(), path, description.language, display)
     prefix.start_server()
     try:
-        apply(description, prefix)
+        apply(description, prefix, window_manager)
     except Exception:
         prefix.stop_server()
         raise

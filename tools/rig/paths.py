@@ -10,6 +10,8 @@ LINKPREP_EXE = WIN32_BUILD / "src" / "platform" / "win32" / "linkprep.exe"
 STANDINS = WIN32_BUILD / "tests" / "standins"
 UIDRIVER_EXE = STANDINS / "uidriver" / "uidriver.exe"
 BOXSHOW_EXE = STANDINS / "boxshow" / "boxshow.exe"
+OFFICESTUB_EXE = STANDINS / "office" / "officestub.exe"
+HELP_FILE = STANDINS / "help" / "source" / "velta13.chm"
 VOZAZOZI_DLL = STANDINS / "vozazozi.dll"
 WIN32_TESTS_EXE = WIN32_BUILD / "tests" / "win32" / "linkprep_win32_tests.exe"
 

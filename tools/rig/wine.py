@@ -43,6 +43,7 @@ class Prefix:
         self.path = Path(path)
         self.language = language
         self.display = display
+        self._started: list[subprocess.Popen] = []
 
     @property
     def drive_c(self) -> Path:
@@ -81,6 +82,15 @@ class Prefix:
             raise RuntimeError(f"{' '.join(map(str, args))} ended with {code}; see {self.log}")
         return code
 
+    def start(self, args: list) -> subprocess.Popen:
+        """Starts a Windows program and leaves it running; stop_server ends it
+        if nothing else does."""
+        with open(self.log, "ab") as log:
+            started = subprocess.Popen(["wine", *map(str, args)], env=self.env(),
+                                       stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        self._started.append(started)
+        return started
+
     def import_registry(self, reg_text: str) -> None:
         """Imports a whole .reg file in one regedit run."""
         reg_file = self.path / "fixture.reg"
@@ -94,6 +104,14 @@ class Prefix:
     def stop_server(self) -> None:
         subprocess.run(["wineserver", "-k"], env=self.env())
         subprocess.run(["wineserver", "-w"], env=self.env())
+        # Their wine processes end with the server; a stuck one is not waited for.
+        for started in self._started:
+            try:
+                started.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                started.kill()
+                started.wait()
+        self._started.clear()
 
 
 @contextlib.contextmanager

@@ -16,7 +16,7 @@ namespace {
 constexpr DWORD kPaintSettleMs = 500;
 // A second copy that finds the first ends at once; one that waits for
 // something would hold the script up for good.
-constexpr ULONGLONG kSecondCopyPatienceMs = 10000;
+constexpr ULONGLONG kSecondCopyPatienceMs = 5000;
 constexpr DWORD kSecondCopyPollMs = 10;
 
 struct WindowSearch {

@@ -28,7 +28,8 @@ struct NamedKey {
   unsigned code;
 };
 
-constexpr std::array<NamedKey, 3> kKeys{{{L"F1", VK_F1}, {L"Esc", VK_ESCAPE}, {L"Enter", VK_RETURN}}};
+constexpr std::array<NamedKey, 3> kKeys{
+    {{L"F1", VK_F1}, {L"Esc", VK_ESCAPE}, {L"Enter", VK_RETURN}}};
 
 std::wstring Trimmed(std::wstring_view text) {
   const auto first = text.find_first_not_of(L" \t\r");

@@ -1,0 +1,52 @@
+"""What a scenario is: a machine, the programs run on it, and what must be
+seen on the screen and found on the machine afterwards."""
+from dataclasses import dataclass, field
+
+from rig.machine import PROGRAM_EXE
+
+
+@dataclass
+class Command:
+    """A stand-in's command run inside the machine around the program's runs;
+    it must end with 0, unless it is left running in the background."""
+    args: list[str]
+    background: bool = False
+
+
+@dataclass
+class Run:
+    """One start of a program under the driver, and what must be seen: the
+    reported boxes, dialogs and second copies in order (each compared on the
+    fields its expectation names), the exit code, and afterwards the files
+    (exact text, None: absent) and registry values ((key, name): text, None:
+    absent)."""
+    args: list[str] = field(default_factory=list)
+    script: list[str] = field(default_factory=list)
+    boxes: list[dict] = field(default_factory=list)
+    dialogs: list[dict] = field(default_factory=list)
+    second_copies: list[dict] = field(default_factory=list)
+    exit_code: int | None = None  # None: any code, as long as the program ends by itself
+    program: str = PROGRAM_EXE
+    screenshots: list[str] = field(default_factory=list)
+    files: dict[str, str | None] = field(default_factory=dict)
+    registry: dict[tuple[str, str], str | None] = field(default_factory=dict)
+
+
+@dataclass
+class Scenario:
+    name: str
+    machine: str
+    runs: list[Run]
+    before: list[Command] = field(default_factory=list)
+    after: list[Command] = field(default_factory=list)
+
+
+def box(title: str, text: str, buttons=("OK",), icon="exclamation", default="OK",
+        captions=None) -> dict:
+    """A message box as the driver reports it; buttons by their standard names,
+    and when given, the captions the system put on them."""
+    expected = {"title": title, "text": text, "buttons": list(buttons), "icon": icon,
+                "default": default}
+    if captions:
+        expected["captions"] = list(captions)
+    return expected

@@ -1,0 +1,32 @@
+"""The set-up dialog as the driver must report it on a machine where only
+Word can be set up: the other applications' boxes are hidden."""
+from texts import BUTTONS, CLOSE_CHECKED, LABEL, TITLE
+
+OTHER_BOXES = ("Excel", "PowerPoint", "Acrobat", "Adobe Reader / Acrobat Reader", "PELIX")
+
+
+def control(kind: str, caption: str, visible=True, enabled=True, ticked=None) -> dict:
+    expected = {"class": kind, "caption": caption, "visible": visible, "enabled": enabled}
+    if ticked is not None:
+        expected["ticked"] = ticked
+    return expected
+
+
+def setup_form(language: str, word_ticked=False, note=None, iconic=False) -> dict:
+    """In tab order: the three buttons, the label, the six boxes, the note."""
+    ok, cancel, help_ = BUTTONS[language]
+    return {
+        "class": "LinkPrepSetupForm",
+        "title": TITLE[language],
+        "iconic": iconic,
+        "controls": [
+            control("Button", ok),
+            control("Button", cancel),
+            control("Button", help_),
+            control("Static", LABEL[language]),
+            control("Button", "Word 2003", ticked=word_ticked),
+            *[control("Button", caption, visible=False, enabled=False, ticked=False)
+              for caption in OTHER_BOXES],
+            control("Edit", CLOSE_CHECKED[language] if note is None else note),
+        ],
+    }

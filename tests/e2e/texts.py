@@ -1,0 +1,33 @@
+"""The program's texts as a user must see them, to the character."""
+
+TITLE_EN = "Setup Application Translation"
+TITLE_JA = "連携翻訳のｾｯﾄｱｯﾌﾟ"
+TITLE = {"en": TITLE_EN, "ja": TITLE_JA}
+WORD_TITLE = {"en": "VELTA/Word Translation", "ja": "VELTA/Word 連携翻訳"}
+
+LABEL = {
+    "en": "Check the application to be used in Application\r\n"
+          "Translation. Remove the check mark when Application Translation is not to be used.",
+    "ja": "連携翻訳を使用するｱﾌﾟﾘｹｰｼｮﾝをﾁｪｯｸしてください。\r\n"
+          "また、連携翻訳を使用しない場合には、ﾁｪｯｸをはずしてください。",
+}
+BUTTONS = {"en": ("OK", "Cancel", "&Help"), "ja": ("OK", "ｷｬﾝｾﾙ", "ﾍﾙﾌﾟ(&H)")}
+CLOSE_CHECKED = {
+    "en": "Please terminate all the checked applications before clicking the OK button.",
+    "ja": "[OK] ﾎﾞﾀﾝをｸﾘｯｸする前に、ﾁｪｯｸが付いているｱﾌﾟﾘｹｰｼｮﾝはすべて終了させてください。",
+}
+START_MENU_HINT_EN = ('Setup Application Translation can be started from the "Environment" menu '
+                      'in the "VELTA Main Window" or from "Programs" - "VELTA V13.0" menu.')
+CLOSING = {"en": "Exiting Application Translation setup.", "ja": "連携翻訳のｾｯﾄｱｯﾌﾟが終了しました。"}
+
+WORD_RUNNING_EN = ("Unable to setup VELTA/Word Application Translation because Word is running."
+                   "\r\nExit Word and set up VELTA/Word Application Translation again. ")
+GUARD_WORD_RUNNING_EN = (
+    "Because the following products are running, \r\n"
+    "the coordinated translation functions will not be uninstalled.\r\n\r\n"
+    "  Word\r\n\r\n"
+    "Please quit the target products and push the [Retry] button.\r\n"
+    " * When Word is specified for a mail form of Outlook, quit Outlook, too.\r\n"
+    "\r\n"
+    "To abort uninstallation, push the [Abort] button.\r\n"
+    "To continue uninstallation, push the [Ignore] button.")
