@@ -1,9 +1,10 @@
 """The command line: unattended installation and removal of Word, and the
 guard of the removal of everything."""
+from rig.word_machine import PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS
 from scenario import Run, Scenario, box
 from texts import GUARD_WORD_RUNNING_EN, TITLE_EN, WORD_RUNNING_EN, WORD_TITLE
-from word_machine import (OWN_FOLDER, PLACED_TEMPLATE, REGISTER_WORD, RETURN_NO, STOP_WORD,
-                          TEMPLATE_TEXT, WORD_ADDINS, WORD_RECORD, WORD_RUNNING, word_machine)
+from word_fixture import (OWN_FOLDER, REGISTER_WORD, RETURN_NO, STOP_WORD, WORD_RECORD,
+                          WORD_RUNNING, word_machine)
 
 OWN_TEMPLATE = OWN_FOLDER + r"\VELTA130.dot"
 GUARD = box(TITLE_EN, GUARD_WORD_RUNNING_EN, buttons=("Abort", "Retry", "Ignore", "Help"),

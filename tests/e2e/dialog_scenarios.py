@@ -1,10 +1,10 @@
 """The set-up dialog: what it shows, and what OK, Cancel, the close box, Esc,
 help and a second start do."""
+from rig.word_machine import PLACED_TEMPLATE, TEMPLATE_TEXT
 from scenario import Run, Scenario, box
 from setup_form import setup_form
 from texts import CLOSE_CHECKED, CLOSING, START_MENU_HINT_EN, TITLE, WORD_RUNNING_EN, WORD_TITLE
-from word_machine import (PLACED_TEMPLATE, STOP_WORD, TEMPLATE_TEXT, WORD_RECORD, WORD_RUNNING,
-                          word_machine)
+from word_fixture import STOP_WORD, WORD_RECORD, WORD_RUNNING, word_machine
 
 LANGUAGES = {"en": "English", "ja": "Japanese"}
 # The product's help file opens in its own window, named in the file.

@@ -2,44 +2,28 @@
 
     demo.py [--english] [LINKPREP ARGUMENTS...]
 
-On $DISPLAY when set (answer the program yourself), otherwise on a fresh
-Xvfb where each box is pictured and answered with its default button.
+Without arguments (or with A) the set-up dialog opens. On $DISPLAY when set
+you work it yourself; otherwise, on a fresh Xvfb, every usable box is ticked,
+OK pressed and each box answered with its default button. Other arguments run
+the command line, whose boxes are answered the same way. The dialog and every
+box are pictured under build/demo/, and what changed on the machine is shown.
 """
-import getpass
 import os
-import subprocess
 import sys
-import threading
 
-from . import display, driver, machine, wine
-from .paths import BUILD, LINKPREP_EXE
+from . import demo_changes, display, driver, machine, wine
+from .paths import BUILD, LINKPREP_EXE, OFFICESTUB_EXE
+from .word_machine import STARTUP_FOLDER, WORD_ADDINS, word_machine
 
 OUT = BUILD / "demo"
-# Enough to look around on a real screen; on Xvfb nobody answers the dialog.
+# Enough to look around on a real screen; on Xvfb the script does the work.
 TIMEOUT_ON_SCREEN = 600
 TIMEOUT_ON_XVFB = 20
-SCREEN_PICTURE_AFTER = 8
 MAX_BOXES = 20
 
-MACHINE = r"""
-# The product with every component, and Word 2003.
-language {language}
-product C:\Program Files\Meridon\VELTA\System
-components all
-component-library program
-vida.ini
-  [Vida]
-  {lang_line}
-  InstType=0
-registry
-  HKLM\Software\Microsoft\Office\11.0\Word\InstallRoot
-    Path = C:\Program Files\Microsoft Office\OFFICE11\
-folder C:\Program Files\Microsoft Office\OFFICE11
-# Word makes its Startup folder in the user's profile (Wine names it after the Unix user).
-folder C:\users\{user}\AppData\Roaming\Microsoft\Word\Startup
-file C:\Program Files\Meridon\LinkPrep\VELTA130.dot
-  a stand-in for the product's Word template
-"""
+# Rows of the before/after table.
+FOLDERS = {"Word's Startup folder " + STARTUP_FOLDER: STARTUP_FOLDER}
+FILES = {"Word's add-ins (stand-in list)": WORD_ADDINS}
 
 
 def describe(event: dict) -> str:
@@ -49,6 +33,11 @@ def describe(event: dict) -> str:
         text = event["text"].replace("\r\n", "\n    ")
         return (f"box \"{event['title']}\" ({event['icon']}, default {event['default']})\n"
                 f"    {text}\n    {buttons}")
+    if kind == "dialog":
+        shown = [c for c in event["controls"] if c["visible"]]
+        boxes = " ".join(f"[{'x' if c['ticked'] else ' '}] {c['caption']}"
+                         for c in shown if "ticked" in c)
+        return f"dialog \"{event['title']}\": {boxes}"
     if kind == "exit":
         return f"linkprep.exe ended with exit code {event.get('code')}"
     if kind == "timeout":
@@ -56,7 +45,30 @@ def describe(event: dict) -> str:
                 f"its user) and was ended")
     if kind == "screenshot":
         return f"pictured as {event['name']}.png"
+    if kind == "unanswered":
+        return "waits for its user"
     return f"{kind}: {event.get('detail', '')}"
+
+
+def script(args: list[str]) -> list[str]:
+    """What the driver does on Xvfb, where nobody answers."""
+    steps = []
+    if args in ([], ["A"]):
+        steps = ["screenshot:dialog", "tick-all", "screenshot:dialog-ticked", "click:OK"]
+    for number in range(1, MAX_BOXES + 1):
+        steps += [f"screenshot:box-{number}", "click:default"]
+    return steps
+
+
+def prepare(english: bool, screen: str, on_xvfb: bool) -> wine.Prefix:
+    """The Word 2003 machine, its Office stand-in registered; the last demo's
+    pictures go."""
+    for picture in OUT.glob("*.png"):
+        picture.unlink()
+    description = machine.parse(word_machine("en" if english else "ja"))
+    prefix = machine.build(description, OUT / "machine", screen, window_manager=not on_xvfb)
+    prefix.run([OFFICESTUB_EXE, "/regserver", "Word", "11"], check=True)
+    return prefix
 
 
 def main(argv: list[str]) -> int:
@@ -65,35 +77,24 @@ def main(argv: list[str]) -> int:
     if not LINKPREP_EXE.exists():
         print(f"{LINKPREP_EXE} is not built")
         return 1
-    description = machine.parse(MACHINE.format(language="en" if english else "ja",
-                                        lang_line="" if english else "Lang=JPN",
-                                        user=getpass.getuser()))
     with wine.locked(OUT / "run.lock"), display.display(use_existing=True) as screen:
         on_xvfb = screen != os.environ.get("DISPLAY")
         print(f"demo machine: {OUT / 'machine'} (display {screen})")
-        prefix = machine.build(description, OUT / "machine", screen)
-        script = []
-        if on_xvfb:
-            for number in range(1, MAX_BOXES + 1):
-                script += [f"screenshot:box-{number}", "click:default"]
-        picture = OUT / "screen.png"
-        picture.unlink(missing_ok=True)
-        timer = threading.Timer(SCREEN_PICTURE_AFTER, lambda: subprocess.run(
-            ["import", "-display", screen, "-window", "root", str(picture)],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        timer.start()
+        prefix = prepare(english, screen, on_xvfb)
         try:
-            run = driver.run(prefix, machine.PROGRAM_EXE, args, script, OUT,
-                             timeout=TIMEOUT_ON_XVFB if on_xvfb else TIMEOUT_ON_SCREEN)
+            before = demo_changes.snapshot(prefix, FOLDERS, FILES)
+            run = driver.run(prefix, machine.PROGRAM_EXE, args, script(args) if on_xvfb else [],
+                             OUT, timeout=TIMEOUT_ON_XVFB if on_xvfb else TIMEOUT_ON_SCREEN)
+            after = demo_changes.snapshot(prefix, FOLDERS, FILES)
         finally:
-            timer.cancel()
             prefix.stop_server()
     print(f"linkprep.exe {' '.join(args)}")
     for event in run.events:
         print("  " + describe(event))
-    for path in [*run.screenshots.values(), picture]:
-        if path.exists():
-            print(f"screenshot: {path}")
+    for path in run.screenshots.values():
+        print(f"screenshot: {path}")
+    print("\nwhat changed on the machine (*):")
+    print(demo_changes.table(before, after))
     return 0
 
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-// A tick runs no code of the program's own, so it is done at once and the
-// next step sees the box as the tick left it.
 constexpr UINT kTickTimeoutMs = 2000;
 
 HWND DefaultButton(HWND window) {
@@ -25,6 +23,13 @@ HWND ButtonNamed(HWND window, const std::wstring& name) {
   const int id = ButtonId(name);
   HWND button = id ? GetDlgItem(window, id) : nullptr;
   return button && IsShown(button) ? button : nullptr;
+}
+
+// Sent, not posted: a tick runs no code of the program's own, so it is done
+// at once and the next step sees the box as the tick left it.
+void Toggle(HWND checkBox) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(checkBox, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, kTickTimeoutMs, &ignored);
 }
 
 }  // namespace
@@ -54,11 +59,14 @@ bool SetTick(HWND window, const std::wstring& start, bool ticked, std::wstring& 
     problem = L"check box " + start + L" is disabled";
     return false;
   }
-  if (IsTicked(box) != ticked) {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(box, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, kTickTimeoutMs, &ignored);
-  }
+  if (IsTicked(box) != ticked) Toggle(box);
   return true;
+}
+
+void TickAll(HWND window) {
+  for (HWND box : ChildControls(window)) {
+    if (IsCheckBox(box) && IsShown(box) && IsEnabled(box) && !IsTicked(box)) Toggle(box);
+  }
 }
 
 // Posted to the focused control, as the keyboard would deliver it; the

@@ -94,6 +94,9 @@ bool Driver::Perform(const Action& action, HWND window) {
     case Action::Kind::Untick:
       done = SetTick(window, action.argument, action.kind == Action::Kind::Tick, problem);
       break;
+    case Action::Kind::TickAll:
+      TickAll(window);
+      break;
     case Action::Kind::Key:
       PressKey(window, KeyCode(action.argument));
       break;
@@ -118,6 +121,9 @@ bool Driver::Perform(const Action& action, HWND window) {
 }
 
 bool Driver::Screenshot(HWND window, const std::wstring& name) {
+  // Paints still pending (after a tick, say) are done first: the picture
+  // shows the window as it is now.
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   const std::wstring path = shotsFolder_ + L"\\" + name + L".bmp";
   if (!SaveWindowBitmap(window, path)) {
     Event(L"error", L"cannot save " + path);

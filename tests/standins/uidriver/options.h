@@ -26,5 +26,5 @@ inline constexpr wchar_t kUsage[] =
     L"                    [--script STEPS | --script-file FILE]\n"
     L"                    (--run PROGRAM [ARGUMENTS...] | --pid ID | --exe NAME)\n"
     L"steps: click:CAPTION|OK|Cancel|Abort|Retry|Ignore|Yes|No|Help|default,\n"
-    L"       tick:CAPTION START, untick:CAPTION START, key:F1|Esc|Enter, minimise, report,\n"
-    L"       run-again, close, screenshot:NAME, wait\n";
+    L"       tick:CAPTION START, untick:CAPTION START, tick-all, key:F1|Esc|Enter,\n"
+    L"       minimise, report, run-again, close, screenshot:NAME, wait\n";

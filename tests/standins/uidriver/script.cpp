@@ -12,9 +12,10 @@ struct Verb {
   bool needsArgument;
 };
 
-constexpr std::array<Verb, 10> kVerbs{{{L"click", Action::Kind::Click, true},
+constexpr std::array<Verb, 11> kVerbs{{{L"click", Action::Kind::Click, true},
                                        {L"tick", Action::Kind::Tick, true},
                                        {L"untick", Action::Kind::Untick, true},
+                                       {L"tick-all", Action::Kind::TickAll, false},
                                        {L"key", Action::Kind::Key, true},
                                        {L"minimise", Action::Kind::Minimise, false},
                                        {L"report", Action::Kind::Report, false},
