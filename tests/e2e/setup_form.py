@@ -13,12 +13,14 @@ def control(kind: str, caption: str, visible=True, enabled=True, ticked=None) ->
 
 
 def setup_form(language: str, word_ticked=False, note=None, iconic=False) -> dict:
-    """In tab order: the three buttons, the label, the six boxes, the note."""
+    """Shown above every other window; its controls in tab order: the three
+    buttons, the label, the six boxes, the note."""
     ok, cancel, help_ = BUTTONS[language]
     return {
         "class": "LinkPrepSetupForm",
         "title": TITLE[language],
         "iconic": iconic,
+        "topmost": True,
         "controls": [
             control("Button", ok),
             control("Button", cancel),

@@ -36,6 +36,7 @@ DialogReport ReadDialog(HWND window) {
   report.className = ClassName(window);
   report.title = WindowText(window);
   report.iconic = IsIconic(window) != FALSE;
+  report.topmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
   for (HWND control : ChildControls(window)) report.controls.push_back(ReadControl(control));
   return report;
 }
@@ -49,6 +50,7 @@ std::string ToJson(const DialogReport& report) {
       .Add("class", report.className)
       .Add("title", report.title)
       .AddFlag("iconic", report.iconic)
+      .AddFlag("topmost", report.topmost)
       .AddRaw("controls", controls.Text())
       .Text();
 }

@@ -22,6 +22,7 @@ struct DialogReport {
   std::wstring className;
   std::wstring title;
   bool iconic = false;
+  bool topmost = false;
   std::vector<ControlReport> controls;  // in tab order
 };
 
