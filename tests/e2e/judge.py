@@ -10,13 +10,13 @@ from scenario import Run
 
 # What is shown of a report that no expectation asked for.
 UNEXPECTED_FIELDS = {
-    "box": {"title": None, "text": None, "buttons": None, "icon": None, "default": None},
-    "dialog": {"class": None, "title": None},
-    "ran": {"code": None, "milliseconds": None},
+    "box": ("title", "text", "buttons", "icon", "default"),
+    "dialog": ("class", "title"),
+    "ran": ("code", "milliseconds"),
 }
 
 
-def _in_expected_terms(event: dict, expected: dict) -> dict:
+def _in_expected_terms(event: dict, fields) -> dict:
     """The report in the expectation's terms, cut to the fields it names:
     buttons by standard name, controls without their ids."""
     shown = dict(event)
@@ -26,7 +26,7 @@ def _in_expected_terms(event: dict, expected: dict) -> dict:
     if event["event"] == "dialog":
         shown["controls"] = [{name: value for name, value in control.items() if name != "id"}
                              for control in event["controls"]]
-    return {name: shown.get(name) for name in expected}
+    return {name: shown.get(name) for name in fields}
 
 
 def _text(value) -> str:
