@@ -11,12 +11,13 @@ from .paths import WINE_CACHE
 LOCALES = {"en": "en_US.UTF-8", "ja": "ja_JP.UTF-8"}
 
 # Bump when the template's recipe changes, so that cached templates are remade.
-TEMPLATE_RECIPE = "linkprep-template 1"
+TEMPLATE_RECIPE = "linkprep-template 2"
 
 # Settings every machine shares. Wine draws the window frames itself (Xvfb has
 # no window manager, and a screenshot should show the title bar), and the
-# Japanese system fonts of Windows resolve to the IPA fonts, so that Japanese
-# texts render instead of empty boxes.
+# Japanese system fonts of Windows, by their English and their Japanese
+# names, resolve to the IPA fonts, so that Japanese texts render instead of
+# empty boxes and the proportional face keeps its width.
 TEMPLATE_SETTINGS = r"""Windows Registry Editor Version 5.00
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
@@ -28,6 +29,10 @@ TEMPLATE_SETTINGS = r"""Windows Registry Editor Version 5.00
 "MS PGothic"="IPAPGothic"
 "MS Mincho"="IPAMincho"
 "MS PMincho"="IPAPMincho"
+"ＭＳ Ｐゴシック"="IPAPGothic"
+"ＭＳ ゴシック"="IPAGothic"
+"ＭＳ Ｐ明朝"="IPAPMincho"
+"ＭＳ 明朝"="IPAMincho"
 """
 
 # Files Wine itself rewrites in place: a machine gets its own copies, since a
