@@ -109,29 +109,20 @@ void FrmSetup::cmdHelp_Click() {
   sys().messageBoxes.ShowHelpContext(App.HelpFile, kDialogHelpContext);
 }
 
-// Nothing may escape into the window procedure: a failure nobody handled
-// ends the run the way a failed start does.
-template <typename Handler>
-void Guarded(Handler handler) noexcept {
-  try {
-    handler();
-  } catch (const RuntimeFailure& failure) {
-    ShowStartupError(failure);
-  } catch (const std::exception&) {
-    ShowStartupError({7, "Out of memory"});
-  }
-}
-
 void FrmSetup::OnClick(const std::string& control) noexcept {
-  Guarded([&] {
-    if (control == "cmdOK") cmdOK_Click();
-    if (control == "cmdCancel") cmdCancel_Click();
-    if (control == "cmdHelp") cmdHelp_Click();
+  EndRunOnFailure([&] {
+    if (control == "cmdOK") {
+      cmdOK_Click();
+    } else if (control == "cmdCancel") {
+      cmdCancel_Click();
+    } else if (control == "cmdHelp") {
+      cmdHelp_Click();
+    }
   });
 }
 
 void FrmSetup::OnKeyDown(int& keyCode, int shift) noexcept {
-  Guarded([&] { Form_KeyDown(keyCode, shift); });
+  EndRunOnFailure([&] { Form_KeyDown(keyCode, shift); });
 }
 
-void FrmSetup::OnClose() noexcept { Guarded(UnloadFrmSetup); }
+void FrmSetup::OnClose() noexcept { EndRunOnFailure(UnloadFrmSetup); }

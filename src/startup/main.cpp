@@ -1,7 +1,6 @@
 #include "startup/main.h"
 
 #include <cctype>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -83,12 +82,4 @@ void StartUp() {
 
 }  // namespace
 
-void Main() {
-  try {
-    StartUp();
-  } catch (const RuntimeFailure& failure) {
-    ShowStartupError(failure);
-  } catch (const std::exception&) {
-    ShowStartupError({7, "Out of memory"});
-  }
-}
+void Main() { EndRunOnFailure(StartUp); }

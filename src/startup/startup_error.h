@@ -1,6 +1,21 @@
 #pragma once
+#include <exception>
+
 #include "startup/runtime_failure.h"
 
 // The end of a start that failed: one box with the failure's number and
 // description in the language of "Vida.ini", then the dialog goes.
 void ShowStartupError(const RuntimeFailure& failure);
+
+// Runs work; a failure that nobody on the way handled ends the run the way a
+// failed start does, so that none escapes into the system's window procedure.
+template <typename Work>
+void EndRunOnFailure(Work&& work) noexcept {
+  try {
+    work();
+  } catch (const RuntimeFailure& failure) {
+    ShowStartupError(failure);
+  } catch (const std::exception&) {
+    ShowStartupError({7, "Out of memory"});
+  }
+}

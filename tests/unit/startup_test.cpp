@@ -246,3 +246,16 @@ TEST_F(StartupTest, AcrobatProductTypeNeedsItsBitInANumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartupTest, ADialogWindowThatCannotBeMadeEndsInTheErrorBox) {
+  InstallAll();
+  machine.faults.Fail("formHost.Create");
+  Main();
+  ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
+  EXPECT_EQ(machine.messageBoxes.shown[0].text, std::string(kEnglishError) + "7 Out of memory");
+  EXPECT_TRUE(machine.components.calls.empty());
+}
+
+}  // namespace
