@@ -92,4 +92,21 @@ TEST_F(RegistryWrappersTest, FailedReadsClearOrKeepTheOutValue) {
   EXPECT_EQ(number, 5u);
 }
 
+// A string stored without its terminator still ends where the buffer's NULs
+// begin, unless it fills the whole 260-byte buffer.
+TEST_F(RegistryWrappersTest, StringsStoredWithoutTerminator) {
+  ASSERT_TRUE(RegCreateSubKey(kHkeyCurrentUser, kParent, kScratchName));
+  const auto storeBare = [](const wchar_t* name, const std::wstring& text) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, win32::ToUtf16(kScratch).c_str(), name, REG_SZ,
+                    text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)));
+  };
+  storeBare(L"Short", L"abc");
+  storeBare(L"Full", std::wstring(260, L'a'));
+  std::string text = "before";
+  EXPECT_TRUE(RegReadString(kHkeyCurrentUser, kScratch, "Short", text));
+  EXPECT_EQ(text, "abc");
+  EXPECT_FALSE(RegReadString(kHkeyCurrentUser, kScratch, "Full", text));
+  EXPECT_EQ(text, "");
+}
+
 }  // namespace
