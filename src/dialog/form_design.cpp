@@ -6,26 +6,26 @@
 namespace {
 
 using platform::ControlKind;
-using platform::ControlSpec;
+using platform::ControlDesign;
 
-ControlSpec Control(const char* name, ControlKind kind, int left, int top, int width, int height,
+ControlDesign Control(const char* name, ControlKind kind, int left, int top, int width, int height,
                     int tabIndex, const char* caption) {
-  ControlSpec spec;
-  spec.name = name;
-  spec.kind = kind;
-  spec.left = left;
-  spec.top = top;
-  spec.width = width;
-  spec.height = height;
-  spec.tabIndex = tabIndex;
-  spec.caption = caption;
-  return spec;
+  ControlDesign design;
+  design.name = name;
+  design.kind = kind;
+  design.left = left;
+  design.top = top;
+  design.width = width;
+  design.height = height;
+  design.tabIndex = tabIndex;
+  design.caption = caption;
+  return design;
 }
 
 }  // namespace
 
-platform::FormSpec DesignedForm() {
-  platform::FormSpec form;
+platform::FormDesign DesignedForm() {
+  platform::FormDesign form;
   form.caption = ApplicationTitle();
   form.width = 4455;
   form.height = 4965;

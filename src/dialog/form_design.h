@@ -3,4 +3,4 @@
 
 // The dialog as designed: controls, positions in twips, tab order and the
 // font of the current language.
-platform::FormSpec DesignedForm();
+platform::FormDesign DesignedForm();

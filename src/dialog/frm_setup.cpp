@@ -83,7 +83,7 @@ void FrmSetup::Form_Load() {
   auto& host = sys().formHost;
   host.SetCaption("lblSetup", SetupLabel());
   DiscoverApplications();
-  const platform::FormSpec design = DesignedForm();
+  const platform::FormDesign design = DesignedForm();
   for (const AppRow& row : AppRows()) {
     if ((GlobalSettings.*row.version).empty()) continue;
     for (const auto& control : design.controls) {

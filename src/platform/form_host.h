@@ -10,7 +10,7 @@ namespace platform {
 enum class ControlKind { CheckBox, Button, Label, TextBox };
 
 // One control of a form, positioned in twips as the form was designed.
-struct ControlSpec {
+struct ControlDesign {
   std::string name;
   ControlKind kind = ControlKind::Label;
   int left = 0, top = 0, width = 0, height = 0;
@@ -22,12 +22,12 @@ struct ControlSpec {
 };
 
 // A whole form as designed: caption, client size in twips, font and controls.
-struct FormSpec {
+struct FormDesign {
   std::string caption;
   int width = 0, height = 0;
   std::string fontName;
   int fontPoints = 9;
-  std::vector<ControlSpec> controls;
+  std::vector<ControlDesign> controls;
 };
 
 // Where the host sends what the user does to the form.
@@ -53,7 +53,7 @@ class FormHost {
   virtual ~FormHost() = default;
 
   // Creates the form's window hidden and routes its events; nullopt when it cannot be made.
-  virtual std::optional<WindowHandle> Create(const FormSpec& spec, FormEvents& events) noexcept = 0;
+  virtual std::optional<WindowHandle> Create(const FormDesign& design, FormEvents& events) noexcept = 0;
   // Shows or hides a control, or the form itself when control is "".
   virtual void SetVisible(const std::string& control, bool visible) noexcept = 0;
   // Enables or disables a control.

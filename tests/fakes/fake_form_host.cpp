@@ -2,13 +2,13 @@
 
 namespace fakes {
 
-std::optional<platform::WindowHandle> FakeFormHost::Create(const platform::FormSpec& formSpec,
+std::optional<platform::WindowHandle> FakeFormHost::Create(const platform::FormDesign& formDesign,
                                                            platform::FormEvents& events) noexcept {
   if (faults_.ShouldFail("formHost.Create")) return std::nullopt;
-  spec = formSpec;
+  design = formDesign;
   events_ = &events;
   controls.clear();
-  for (const auto& control : formSpec.controls) controls[control.name] = {control};
+  for (const auto& control : formDesign.controls) controls[control.name] = {control};
   created = true;
   destroyed = false;
   formVisible = false;
@@ -38,9 +38,9 @@ bool FakeFormHost::IsChecked(const std::string& control) noexcept {
 
 void FakeFormHost::SetCaption(const std::string& control, const std::string& text) noexcept {
   if (control.empty()) {
-    spec.caption = text;
+    design.caption = text;
   } else {
-    controls[control].spec.caption = text;
+    controls[control].design.caption = text;
   }
 }
 

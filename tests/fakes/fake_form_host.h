@@ -18,7 +18,7 @@ class FakeFormHost : public platform::FormHost {
   static constexpr std::uint32_t kOwnThread = 1;
 
   struct Control {
-    platform::ControlSpec spec;
+    platform::ControlDesign design;
     bool visible = true;
     bool enabled = true;
     bool checked = false;
@@ -26,7 +26,7 @@ class FakeFormHost : public platform::FormHost {
   bool created = false;
   bool destroyed = false;
   bool formVisible = false;
-  platform::FormSpec spec;
+  platform::FormDesign design;
   std::map<std::string, Control> controls;
   platform::WindowHandle window = 0;
   platform::FormPlacement placement{3000, 2000, 4545, 5370};
@@ -41,7 +41,7 @@ class FakeFormHost : public platform::FormHost {
   void Close() { events_->OnClose(); }
   bool Exists() const { return created && !destroyed; }
 
-  std::optional<platform::WindowHandle> Create(const platform::FormSpec& formSpec,
+  std::optional<platform::WindowHandle> Create(const platform::FormDesign& formDesign,
                                                platform::FormEvents& events) noexcept override;
   void SetVisible(const std::string& control, bool visible) noexcept override;
   void SetEnabled(const std::string& control, bool enabled) noexcept override;

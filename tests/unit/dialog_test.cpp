@@ -23,7 +23,7 @@ class DialogTest : public MachineTest {
   const fakes::FakeFormHost::Control& Box(const std::string& name) {
     return machine.formHost.controls[name];
   }
-  std::string Note() { return machine.formHost.controls["txtNote"].spec.caption; }
+  std::string Note() { return machine.formHost.controls["txtNote"].design.caption; }
 };
 
 TEST_F(DialogTest, CaptionsCarryTheVersionNames) {
@@ -53,7 +53,7 @@ TEST_F(DialogTest, CaptionsCarryTheVersionNames) {
     machine.registry.Clear();
     machine.registry.SetString(c.key, c.value, "C:\\Adobe\\");
     frmSetup().hWnd();
-    EXPECT_EQ(Box(c.box).spec.caption, c.caption);
+    EXPECT_EQ(Box(c.box).design.caption, c.caption);
   }
 }
 
@@ -63,14 +63,14 @@ TEST_F(DialogTest, TheFormFollowsTheLanguage) {
     GlobalSettings.Lang = japanese ? "JPN" : "jpn";
     InstallWord();
     ASSERT_TRUE(Init());
-    const auto& form = machine.formHost.spec;
+    const auto& form = machine.formHost.design;
     EXPECT_EQ(form.fontName, japanese ? "ＭＳ Ｐゴシック" : "MS Sans Serif");
     EXPECT_EQ(form.fontPoints, 9);
     EXPECT_EQ(form.caption, japanese ? "連携翻訳のｾｯﾄｱｯﾌﾟ" : "Setup Application Translation");
-    EXPECT_EQ(Box("cmdOK").spec.caption, "OK");
-    EXPECT_EQ(Box("cmdCancel").spec.caption, japanese ? "ｷｬﾝｾﾙ" : "Cancel");
-    EXPECT_EQ(Box("cmdHelp").spec.caption, japanese ? "ﾍﾙﾌﾟ(&H)" : "&Help");
-    EXPECT_EQ(Box("lblSetup").spec.caption,
+    EXPECT_EQ(Box("cmdOK").design.caption, "OK");
+    EXPECT_EQ(Box("cmdCancel").design.caption, japanese ? "ｷｬﾝｾﾙ" : "Cancel");
+    EXPECT_EQ(Box("cmdHelp").design.caption, japanese ? "ﾍﾙﾌﾟ(&H)" : "&Help");
+    EXPECT_EQ(Box("lblSetup").design.caption,
               japanese ? "連携翻訳を使用するｱﾌﾟﾘｹｰｼｮﾝをﾁｪｯｸしてください。\r\n"
                          "また、連携翻訳を使用しない場合には、ﾁｪｯｸをはずしてください。"
                        : "Check the application to be used in Application\r\nTranslation. "
@@ -144,7 +144,7 @@ TEST_F(DialogTest, BoxesAreHiddenWithoutComponentDisabledWithoutApplicationTicke
   ASSERT_TRUE(Init());
   EXPECT_TRUE(Box("chkWord").visible);
   EXPECT_FALSE(Box("chkWord").enabled);
-  EXPECT_EQ(Box("chkWord").spec.caption, "Word");
+  EXPECT_EQ(Box("chkWord").design.caption, "Word");
   EXPECT_FALSE(Box("cmdOK").enabled);
 }
 
@@ -236,7 +236,7 @@ TEST_F(WordDialogTest, TickingWordAndPressingOkPutsTheTemplateInItsStartupFolder
   machine.files.AddFolder(kUserStartup);
   frmSetup().hWnd();
   ASSERT_TRUE(frmSetup().InitDialog());
-  EXPECT_EQ(machine.formHost.controls["chkWord"].spec.caption, "Word 2003");
+  EXPECT_EQ(machine.formHost.controls["chkWord"].design.caption, "Word 2003");
   machine.formHost.SetChecked("chkWord", true);
   machine.formHost.Click("cmdOK");
   EXPECT_TRUE(IsTemplate(std::string(kUserStartup) + "\\VELTA130.dot"));

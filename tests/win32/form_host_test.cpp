@@ -153,16 +153,16 @@ class FormHostTest : public testing::Test {
     if (!win32_tests::HaveDisplay()) GTEST_SKIP() << win32_tests::kNoDisplay;
   }
 
-  HWND Create(platform::FormSpec spec = DesignedForm()) {
-    spec_ = std::move(spec);
-    const auto window = host_.Create(spec_, events_);
+  HWND Create(platform::FormDesign design = DesignedForm()) {
+    design_ = std::move(design);
+    const auto window = host_.Create(design_, events_);
     form_ = window ? reinterpret_cast<HWND>(*window) : nullptr;
     return form_;
   }
 
   // The child window of a control, found the way a UI driver finds it: by its id.
   HWND Item(const std::string& name) const {
-    for (const platform::ControlSpec& control : spec_.controls) {
+    for (const platform::ControlDesign& control : design_.controls) {
       if (control.name == name) return GetDlgItem(form_, kFirstControlId + control.tabIndex);
     }
     return nullptr;
@@ -180,7 +180,7 @@ class FormHostTest : public testing::Test {
 
   win32::Win32FormHost host_;
   win32_tests::RecordingEvents events_;
-  platform::FormSpec spec_;
+  platform::FormDesign design_;
   HWND form_ = nullptr;
   LoopEnd loopEnd_;
 };
@@ -191,7 +191,7 @@ TEST_F(FormHostTest, CreatesHiddenFixedTopLevelWindowOfTheDesignedSize) {
   EXPECT_FALSE(IsWindowVisible(window));
   EXPECT_EQ(GetAncestor(window, GA_PARENT), GetDesktopWindow());
   EXPECT_EQ(ClassOf(window), L"LinkPrepSetupForm");
-  EXPECT_EQ(TextOf(window), win32::ToUtf16(spec_.caption));
+  EXPECT_EQ(TextOf(window), win32::ToUtf16(design_.caption));
   const LONG style = StyleOf(window);
   EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
   EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
@@ -244,7 +244,7 @@ TEST_F(FormHostTest, EveryControlIsAChildWindowOfItsKindAtItsDesignedPlace) {
       {"txtNote", L"Edit", kNote, kNote, WS_TABSTOP | WS_GROUP},
   };
   ASSERT_NE(Create(), nullptr);
-  ASSERT_EQ(spec_.controls.size(), std::size(cases));
+  ASSERT_EQ(design_.controls.size(), std::size(cases));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const HWND control = Item(c.name);
@@ -257,8 +257,8 @@ TEST_F(FormHostTest, EveryControlIsAChildWindowOfItsKindAtItsDesignedPlace) {
     EXPECT_TRUE(style & WS_VISIBLE);
 
     const auto design =
-        std::find_if(spec_.controls.begin(), spec_.controls.end(),
-                     [&](const platform::ControlSpec& s) { return s.name == c.name; });
+        std::find_if(design_.controls.begin(), design_.controls.end(),
+                     [&](const platform::ControlDesign& s) { return s.name == c.name; });
     EXPECT_EQ(TextOf(control), win32::ToUtf16(design->caption));
     RECT place{};
     GetWindowRect(control, &place);
@@ -275,14 +275,14 @@ TEST_F(FormHostTest, TabWalksTheControlsInTabOrderWhateverOrderTheyAreListedIn) 
                         "chkPowerPoint", "chkAcro",   "chkAcroRead", "chkPelix", "txtNote"};
   for (const bool reversed : {false, true}) {
     SCOPED_TRACE(reversed ? "listed backwards" : "listed in tab order");
-    platform::FormSpec spec = DesignedForm();
-    if (reversed) std::reverse(spec.controls.begin(), spec.controls.end());
-    ASSERT_NE(Create(spec), nullptr);
+    platform::FormDesign design = DesignedForm();
+    if (reversed) std::reverse(design.controls.begin(), design.controls.end());
+    ASSERT_NE(Create(design), nullptr);
     Log walked;
     HWND control = Item("cmdOK");
     for (std::size_t i = 0; i < expected.size() && control; ++i) {
       const int index = GetDlgCtrlID(control) - kFirstControlId;
-      for (const platform::ControlSpec& s : spec_.controls) {
+      for (const platform::ControlDesign& s : design_.controls) {
         if (s.tabIndex == index) walked.push_back(s.name);
       }
       control = GetNextDlgTabItem(form_, control, FALSE);
@@ -301,21 +301,21 @@ TEST_F(FormHostTest, FormAndEveryControlShareOneFontOfTheDesignedFaceAndSize) {
   const Case cases[] = {{"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET}, {"MS Sans Serif", DEFAULT_CHARSET}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.face);
-    platform::FormSpec spec = DesignedForm();
-    spec.fontName = c.face;
-    ASSERT_NE(Create(spec), nullptr);
+    platform::FormDesign design = DesignedForm();
+    design.fontName = c.face;
+    ASSERT_NE(Create(design), nullptr);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(form_, WM_GETFONT, 0, 0));
     ASSERT_NE(font, nullptr);
-    for (const platform::ControlSpec& control : spec_.controls) {
+    for (const platform::ControlDesign& control : design_.controls) {
       EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(Item(control.name), WM_GETFONT, 0, 0)), font)
           << control.name;
     }
-    LOGFONTW design{};
-    ASSERT_NE(GetObjectW(font, sizeof design, &design), 0);
-    EXPECT_EQ(design.lfFaceName, win32::ToUtf16(c.face));
-    EXPECT_EQ(design.lfHeight, -MulDiv(9, ScreenDpi(LOGPIXELSY), 72));
-    EXPECT_EQ(design.lfCharSet, c.charset);
-    EXPECT_EQ(design.lfWeight, FW_NORMAL);
+    LOGFONTW made{};
+    ASSERT_NE(GetObjectW(font, sizeof made, &made), 0);
+    EXPECT_EQ(made.lfFaceName, win32::ToUtf16(c.face));
+    EXPECT_EQ(made.lfHeight, -MulDiv(9, ScreenDpi(LOGPIXELSY), 72));
+    EXPECT_EQ(made.lfCharSet, c.charset);
+    EXPECT_EQ(made.lfWeight, FW_NORMAL);
     host_.Destroy();
   }
 }
@@ -323,9 +323,9 @@ TEST_F(FormHostTest, FormAndEveryControlShareOneFontOfTheDesignedFaceAndSize) {
 // What the user reads must be drawn in glyphs the chosen font has, not in
 // the empty boxes of a font without Japanese.
 TEST_F(FormHostTest, TheJapaneseFontHasTheGlyphsOfTheJapaneseTexts) {
-  platform::FormSpec spec = DesignedForm();
-  spec.fontName = "ＭＳ Ｐゴシック";
-  ASSERT_NE(Create(spec), nullptr);
+  platform::FormDesign design = DesignedForm();
+  design.fontName = "ＭＳ Ｐゴシック";
+  ASSERT_NE(Create(design), nullptr);
   const std::wstring text = L"連携翻訳のｾｯﾄｱｯﾌﾟｷｬﾝｾﾙﾍﾙﾌﾟﾁｪｯｸしてください。、環境設定";
   const HDC dc = GetDC(form_);
   const HGDIOBJ old =
@@ -368,7 +368,7 @@ TEST_F(FormHostTest, ControlCallsActOnTheNamedControlAndIgnoreOtherNames) {
   host_.SetEnabled("noSuchControl", false);
   host_.SetCaption("noSuchControl", "x");
   EXPECT_FALSE(host_.IsChecked("noSuchControl"));
-  EXPECT_EQ(TextOf(form_), win32::ToUtf16(spec_.caption));
+  EXPECT_EQ(TextOf(form_), win32::ToUtf16(design_.caption));
   EXPECT_FALSE(IsWindowVisible(form_));
   EXPECT_TRUE(IsWindowEnabled(form_));
 }
@@ -520,9 +520,9 @@ TEST_F(FormHostTest, EnterEscAndAccessKeysPressTheirButtons) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    platform::FormSpec spec = DesignedForm();
-    for (auto& control : spec.controls) control.isCancel &= !c.noCancelButton;
-    ASSERT_NE(Create(spec), nullptr);
+    platform::FormDesign design = DesignedForm();
+    for (auto& control : design.controls) control.isCancel &= !c.noCancelButton;
+    ASSERT_NE(Create(design), nullptr);
     events_.log.clear();
     events_.swallowKeys = c.swallow;
     if (*c.disabled) host_.SetEnabled(c.disabled, false);

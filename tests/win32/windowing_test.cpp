@@ -38,9 +38,9 @@ class WindowingTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!win32_tests::HaveDisplay()) GTEST_SKIP() << win32_tests::kNoDisplay;
-    platform::FormSpec spec;
-    spec.caption = "LinkPrep windowing test";
-    const auto created = host_.Create(spec, events_);
+    platform::FormDesign design;
+    design.caption = "LinkPrep windowing test";
+    const auto created = host_.Create(design, events_);
     ASSERT_TRUE(created);
     window_ = *created;
   }

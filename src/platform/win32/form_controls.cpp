@@ -6,7 +6,7 @@ namespace win32 {
 namespace {
 
 using platform::ControlKind;
-using platform::ControlSpec;
+using platform::ControlDesign;
 
 // Asked for with the Japanese character set, so that a system without this
 // face substitutes one that has Japanese glyphs.
@@ -21,38 +21,38 @@ struct WindowKind {
 };
 
 // Labels keep "&" as the access-key marker, like the buttons, and wrap their words.
-WindowKind KindOf(const ControlSpec& spec) {
-  switch (spec.kind) {
+WindowKind KindOf(const ControlDesign& design) {
+  switch (design.kind) {
     case ControlKind::CheckBox:
       return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0};
     case ControlKind::Button:
       return {L"BUTTON",
-              static_cast<DWORD>(spec.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP,
+              static_cast<DWORD>(design.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP,
               0};
     case ControlKind::Label:
       return {L"STATIC", SS_LEFT, 0};
     case ControlKind::TextBox:
-      return {L"EDIT", (spec.multiLineReadOnly ? kNoteStyle : ES_AUTOHSCROLL) | WS_TABSTOP,
+      return {L"EDIT", (design.multiLineReadOnly ? kNoteStyle : ES_AUTOHSCROLL) | WS_TABSTOP,
               WS_EX_CLIENTEDGE};
   }
   return {L"STATIC", SS_LEFT, 0};
 }
 
-std::vector<ControlSpec> InTabOrder(std::vector<ControlSpec> controls) {
+std::vector<ControlDesign> InTabOrder(std::vector<ControlDesign> controls) {
   std::stable_sort(
       controls.begin(), controls.end(),
-      [](const ControlSpec& a, const ControlSpec& b) { return a.tabIndex < b.tabIndex; });
+      [](const ControlDesign& a, const ControlDesign& b) { return a.tabIndex < b.tabIndex; });
   return controls;
 }
 
-HWND CreateControl(HWND form, const ControlSpec& spec, int id, bool startsGroup,
+HWND CreateControl(HWND form, const ControlDesign& design, int id, bool startsGroup,
                    const ScreenDpi& dpi, HFONT font) {
-  const WindowKind kind = KindOf(spec);
+  const WindowKind kind = KindOf(design);
   const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | (startsGroup ? WS_GROUP : 0);
   const HWND control = CreateWindowExW(
-      kind.exStyle, kind.className, ToUtf16(spec.caption).c_str(), style,
-      TwipsToPixels(spec.left, dpi.x), TwipsToPixels(spec.top, dpi.y),
-      TwipsToPixels(spec.width, dpi.x), TwipsToPixels(spec.height, dpi.y), form,
+      kind.exStyle, kind.className, ToUtf16(design.caption).c_str(), style,
+      TwipsToPixels(design.left, dpi.x), TwipsToPixels(design.top, dpi.y),
+      TwipsToPixels(design.width, dpi.x), TwipsToPixels(design.height, dpi.y), form,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control;
@@ -70,12 +70,12 @@ UniqueFont CreateFormFont(const std::string& faceName, int points, const ScreenD
 // Windows are created in tab order because the dialog manager's Tab walks the
 // children in the order they were made. Each run of controls of one kind is
 // a group, so the arrow keys move among the buttons or among the check boxes.
-std::optional<std::vector<ControlWindow>> CreateControls(HWND form, const platform::FormSpec& spec,
+std::optional<std::vector<ControlWindow>> CreateControls(HWND form, const platform::FormDesign& design,
                                                          const ScreenDpi& dpi, HFONT font) {
   std::vector<ControlWindow> windows;
-  for (const ControlSpec& control : InTabOrder(spec.controls)) {
+  for (const ControlDesign& control : InTabOrder(design.controls)) {
     const int id = kFirstControlId + static_cast<int>(windows.size());
-    const bool startsGroup = windows.empty() || windows.back().spec.kind != control.kind;
+    const bool startsGroup = windows.empty() || windows.back().design.kind != control.kind;
     const HWND window = CreateControl(form, control, id, startsGroup, dpi, font);
     if (window == nullptr) return std::nullopt;
     windows.push_back({control, window});

@@ -17,16 +17,16 @@ inline constexpr int kFirstControlId = 100;
 
 // One control of the form as a child window.
 struct ControlWindow {
-  platform::ControlSpec spec;
+  platform::ControlDesign design;
   HWND window = nullptr;
 };
 
 // The form's font at the screen's resolution; null when it cannot be made.
 UniqueFont CreateFormFont(const std::string& faceName, int points, const ScreenDpi& dpi);
 
-// Creates the controls of spec as children of form, in tab order, each at its
+// Creates the controls of design as children of form, in tab order, each at its
 // designed place scaled to dpi and in font; nullopt when one cannot be made.
-std::optional<std::vector<ControlWindow>> CreateControls(HWND form, const platform::FormSpec& spec,
+std::optional<std::vector<ControlWindow>> CreateControls(HWND form, const platform::FormDesign& design,
                                                          const ScreenDpi& dpi, HFONT font);
 
 }  // namespace win32

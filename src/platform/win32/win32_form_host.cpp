@@ -31,8 +31,8 @@ bool RegisterFormClass(WNDPROC procedure) {
 
 // The window's outer rectangle for a client area designed in twips, centred
 // in the work area of the primary screen.
-RECT FormRectangle(const platform::FormSpec& spec, const ScreenDpi& dpi) {
-  RECT frame{0, 0, TwipsToPixels(spec.width, dpi.x), TwipsToPixels(spec.height, dpi.y)};
+RECT FormRectangle(const platform::FormDesign& design, const ScreenDpi& dpi) {
+  RECT frame{0, 0, TwipsToPixels(design.width, dpi.x), TwipsToPixels(design.height, dpi.y)};
   AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);
   const LONG width = frame.right - frame.left;
   const LONG height = frame.bottom - frame.top;
@@ -57,33 +57,33 @@ LRESULT ButtonFaceBackground(HDC dc) {
 
 Win32FormHost::~Win32FormHost() { Destroy(); }
 
-std::optional<platform::WindowHandle> Win32FormHost::Create(const platform::FormSpec& spec,
+std::optional<platform::WindowHandle> Win32FormHost::Create(const platform::FormDesign& design,
                                                             platform::FormEvents& events) noexcept {
   Destroy();
   if (!RegisterFormClass(WindowProcedure)) return std::nullopt;
   dpi_ = ReadScreenDpi();
-  font_ = CreateFormFont(spec.fontName, spec.fontPoints, dpi_);
-  const RECT place = FormRectangle(spec, dpi_);
+  font_ = CreateFormFont(design.fontName, design.fontPoints, dpi_);
+  const RECT place = FormRectangle(design, dpi_);
   const HWND window =
-      CreateWindowExW(kFormExStyle, kFormClass, ToUtf16(spec.caption).c_str(), kFormStyle,
+      CreateWindowExW(kFormExStyle, kFormClass, ToUtf16(design.caption).c_str(), kFormStyle,
                       place.left, place.top, place.right - place.left, place.bottom - place.top,
                       nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (window == nullptr) return std::nullopt;
   window_ = window;
   events_ = &events;
-  if (!CreateControlWindows(spec)) {
+  if (!CreateControlWindows(design)) {
     Destroy();
     return std::nullopt;
   }
   return reinterpret_cast<platform::WindowHandle>(window);
 }
 
-bool Win32FormHost::CreateControlWindows(const platform::FormSpec& spec) {
-  auto controls = CreateControls(window_, spec, dpi_, font_.Get());
+bool Win32FormHost::CreateControlWindows(const platform::FormDesign& design) {
+  auto controls = CreateControls(window_, design, dpi_, font_.Get());
   if (!controls) return false;
   controls_ = std::move(*controls);
   for (const ControlWindow& control : controls_) {
-    if (control.spec.isDefault) SendMessageW(window_, DM_SETDEFID, GetDlgCtrlID(control.window), 0);
+    if (control.design.isDefault) SendMessageW(window_, DM_SETDEFID, GetDlgCtrlID(control.window), 0);
   }
   return true;
 }
@@ -166,7 +166,7 @@ void Win32FormHost::AimButtonKeysAtForm(MSG& message) const {
   if (message.message != WM_KEYDOWN) return;
   if (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE) return;
   const ControlWindow* control = Find(message.hwnd);
-  if (control && control->spec.kind == ControlKind::TextBox) message.hwnd = window_;
+  if (control && control->design.kind == ControlKind::TextBox) message.hwnd = window_;
 }
 
 LRESULT CALLBACK Win32FormHost::WindowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -201,7 +201,7 @@ LRESULT Win32FormHost::Handle(UINT message, WPARAM wParam, LPARAM lParam) noexce
       return TRUE;  // F1 is the program's, through its key handler
     case WM_CTLCOLORSTATIC: {
       const ControlWindow* control = Find(reinterpret_cast<HWND>(lParam));
-      if (control && control->spec.kind == ControlKind::TextBox) {
+      if (control && control->design.kind == ControlKind::TextBox) {
         return ButtonFaceBackground(reinterpret_cast<HDC>(wParam));
       }
       break;
@@ -222,27 +222,27 @@ void Win32FormHost::Command(WORD id, WORD code, HWND control) noexcept {
     if (id == IDCANCEL) Cancel();
     return;
   }
-  if (pressed->spec.kind != ControlKind::Button || code != BN_CLICKED) return;
+  if (pressed->design.kind != ControlKind::Button || code != BN_CLICKED) return;
   // A copy: the program may destroy the form, and its controls, while it handles the click.
-  const std::string name = pressed->spec.name;
+  const std::string name = pressed->design.name;
   events_->OnClick(name);
 }
 
 // Esc presses the cancel button, when it can be pressed, or closes a form without one.
 void Win32FormHost::Cancel() noexcept {
   const auto cancel = std::find_if(controls_.begin(), controls_.end(),
-                                   [](const ControlWindow& c) { return c.spec.isCancel; });
+                                   [](const ControlWindow& c) { return c.design.isCancel; });
   if (cancel == controls_.end()) {
     events_->OnClose();
   } else if (IsWindowEnabled(cancel->window)) {
-    const std::string name = cancel->spec.name;
+    const std::string name = cancel->design.name;
     events_->OnClick(name);
   }
 }
 
 HWND Win32FormHost::WindowOf(const std::string& control) const {
   const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                  [&](const ControlWindow& c) { return c.spec.name == control; });
+                                  [&](const ControlWindow& c) { return c.design.name == control; });
   return found == controls_.end() ? nullptr : found->window;
 }
 

@@ -18,7 +18,7 @@ class Win32FormHost final : public platform::FormHost {
   Win32FormHost& operator=(const Win32FormHost&) = delete;
   ~Win32FormHost() override;
 
-  std::optional<platform::WindowHandle> Create(const platform::FormSpec& spec,
+  std::optional<platform::WindowHandle> Create(const platform::FormDesign& design,
                                                platform::FormEvents& events) noexcept override;
   void SetVisible(const std::string& control, bool visible) noexcept override;
   void SetEnabled(const std::string& control, bool enabled) noexcept override;
@@ -33,7 +33,7 @@ class Win32FormHost final : public platform::FormHost {
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                           LPARAM lParam) noexcept;
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-  bool CreateControlWindows(const platform::FormSpec& spec);
+  bool CreateControlWindows(const platform::FormDesign& design);
   bool KeyGoesOn(const MSG& message) noexcept;
   void AimButtonKeysAtForm(MSG& message) const;
   void Command(WORD id, WORD code, HWND control) noexcept;
