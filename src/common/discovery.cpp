@@ -1,6 +1,7 @@
 #include "common/discovery.h"
 
 #include "common/file_exists.h"
+#include "common/path_text.h"
 #include "common/registry.h"
 #include "platform/registry.h"
 #include "startup/global_settings.h"
@@ -21,12 +22,8 @@ std::string FindOfficeVersion(const std::string& application) {
 
 // Adobe writes InstallPath in several shapes: quoted, with a ";" and more
 // after it. What is left is the bare folder with one trailing backslash.
-std::string CleanInstallPath(std::string path) {
-  path = path.substr(0, path.find(';'));
-  while (!path.empty() && path.front() == '"') path.erase(0, 1);
-  while (!path.empty() && path.back() == '"') path.pop_back();
-  if (path.empty() || path.back() != '\\') path += '\\';
-  return path;
+std::string CleanInstallPath(const std::string& path) {
+  return WithSeparator(StripQuotes(path.substr(0, path.find(';'))));
 }
 
 // The newest Adobe version 7 to 5 of the product whose program file is

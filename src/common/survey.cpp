@@ -1,6 +1,7 @@
 #include "common/survey.h"
 
 #include "common/file_exists.h"
+#include "common/path_text.h"
 #include "common/registry.h"
 #include "platform/platform.h"
 #include "startup/components.h"
@@ -11,11 +12,6 @@ namespace {
 
 constexpr long kProfileBuffer = 260;
 constexpr const char* kPelixMenuItem = "VELTA:翻訳";
-
-std::string WithSeparator(std::string folder) {
-  if (folder.empty() || folder.back() != '\\') folder += '\\';
-  return folder;
-}
 
 // A template in the Startup folder the installation would use, or in
 // Word's option or installation Startup folder.

@@ -1,8 +1,8 @@
 #include "startup/command_line.h"
 
-#include <cctype>
 #include <cmath>
 
+#include "common/path_text.h"
 #include "common/registry.h"
 #include "common/running_guard.h"
 #include "dialog/app_rows.h"
@@ -19,11 +19,6 @@ constexpr std::uint32_t kShowWithoutMoving = 0x43;
 constexpr long kInstallFailureStyle = platform::kMbHelp | platform::kMbIconExclamation;
 constexpr long kInstallFailureHelpContext = 50311;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // Marks the rows the options name, taking the folder that may follow -W, -E
 // or -P when installing. The marks are by row, so a repeated option counts once.
 std::vector<bool> ParseOptions(const std::vector<std::string>& words, std::size_t first,
@@ -35,7 +30,7 @@ std::vector<bool> ParseOptions(const std::vector<std::string>& words, std::size_
   }
   for (std::size_t i = first; i < words.size(); ++i) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-      if (Upper(words[i]) != rows[r].option) continue;
+      if (UpperCase(words[i]) != rows[r].option) continue;
       marked[r] = true;
       const bool valueFollows = i + 1 < words.size() && words[i + 1].rfind('-', 0) != 0;
       if (rows[r].installInfo && install && valueFollows) GlobalSettings.*rows[r].installInfo = words[++i];

@@ -1,11 +1,11 @@
 #include "startup/main.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "common/classic_convert.h"
 #include "common/discovery.h"
+#include "common/path_text.h"
 #include "common/registry.h"
 #include "common/survey.h"
 #include "dialog/frm_setup.h"
@@ -29,9 +29,9 @@ const RuntimeFailure kDeviceUnavailable{68, "Device unavailable"};
 // returns it without a trailing backslash. A product that is not installed
 // has no folder, and that ends the start.
 std::string EnterSystemFolder() {
-  std::string folder;
-  RegReadString(platform::kHkeyLocalMachine, kSystemInfoKey, "SYSTEM DIR", folder);
-  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+  std::string stored;
+  RegReadString(platform::kHkeyLocalMachine, kSystemInfoKey, "SYSTEM DIR", stored);
+  const std::string folder = WithoutTrailingSeparator(stored);
   if (folder.empty()) throw kPathNotFound;
   if (sys().files.SetCurrentDrive(folder[0])) throw kDeviceUnavailable;
   if (sys().files.SetCurrentDirectory(folder)) throw kPathNotFound;

@@ -8,7 +8,8 @@ namespace {
 constexpr long kProfileBuffer = 260;
 }
 
-platform::ProfileRead ReadVidaString(const std::string& section, const std::string& key,
+platform::ProfileRead ReadVidaString(const std::string& section,
+                                     const std::optional<std::string>& key,
                                      const std::string& defaultText) {
   const std::string path = sys().files.ProgramFolder() + "\\" + kSettingsFile;
   return sys().profile.ReadString(section, key, defaultText, kProfileBuffer, path);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/last_error.h"
+#include "common/path_text.h"
 #include "platform/platform.h"
 #include "word/word_folders.h"
 

@@ -1,9 +1,8 @@
 #include "word/word_folders.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
+#include "common/path_text.h"
 #include "common/registry.h"
 #include "platform/platform.h"
 #include "platform/registry.h"
@@ -62,24 +61,4 @@ std::string ShippedTemplate() { return WithSeparator(sys().files.ProgramFolder()
 
 bool IsShippedTemplate(const std::string& path) {
   return UpperCase(path) == UpperCase(ShippedTemplate());
-}
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
-std::string StripQuotes(const std::string& path) {
-  const auto first = path.find_first_not_of('"');
-  if (first == std::string::npos) return "";
-  return path.substr(first, path.find_last_not_of('"') - first + 1);
-}
-
-std::string WithSeparator(const std::string& path) {
-  return !path.empty() && path.back() == '\\' ? path : path + "\\";
-}
-
-std::string WithoutTrailingSeparator(const std::string& path) {
-  return !path.empty() && path.back() == '\\' ? path.substr(0, path.size() - 1) : path;
 }

@@ -24,11 +24,3 @@ std::string ShippedTemplate();
 // Whether path names the shipped template itself, which is never to be deleted.
 bool IsShippedTemplate(const std::string& path);
 
-// The text with its ASCII letters upper-cased, as names are compared.
-std::string UpperCase(std::string text);
-// Drops leading double quotes, then trailing ones.
-std::string StripQuotes(const std::string& path);
-// The path with a "\" at its end.
-std::string WithSeparator(const std::string& path);
-// The path without one trailing "\".
-std::string WithoutTrailingSeparator(const std::string& path);

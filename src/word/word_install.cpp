@@ -2,6 +2,7 @@
 
 #include "common/file_exists.h"
 #include "common/last_error.h"
+#include "common/path_text.h"
 #include "platform/platform.h"
 #include "startup/global_settings.h"
 #include "word/word_automation.h"

@@ -8,21 +8,17 @@
 #include "dialog/frm_setup.h"
 #include "dialog/titles.h"
 #include "platform/message_box.h"
-#include "platform/platform.h"
 #include "startup/global_settings.h"
-#include "startup/product.h"
 #include "startup/settings_file.h"
 #include "word/word_messages.h"
 #include "word/word_startup.h"
 
 namespace {
 
-constexpr long kProfileBuffer = 260;
 constexpr long kQuestionStyle = platform::kMbYesNo | platform::kMbIconInformation;
 
 platform::ProfileRead ReadAddinSection(const std::optional<std::string>& key) {
-  const std::string path = sys().files.ProgramFolder() + "\\" + kSettingsFile;
-  return sys().profile.ReadString("Addin", key, "", kProfileBuffer, path);
+  return ReadVidaString("Addin", key, "");
 }
 
 // The template file of another version's key; nullopt when it names none.

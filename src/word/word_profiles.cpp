@@ -7,6 +7,7 @@
 
 #include "common/file_exists.h"
 #include "common/last_error.h"
+#include "common/path_text.h"
 #include "platform/platform.h"
 #include "startup/settings_file.h"
 #include "word/word_folders.h"
