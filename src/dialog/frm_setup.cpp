@@ -1,5 +1,6 @@
 #include "dialog/frm_setup.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "common/discovery.h"
@@ -38,6 +39,13 @@ std::string BoxCaption(const AppRow& row, const std::string& designCaption) {
   const std::string name = GetVersionName(kind, version);
   if (row.kind != AppKind::Reader) return designCaption + " " + name;
   return name == "5" ? "Acrobat Reader 5" : "Adobe Reader " + name;
+}
+
+// The caption a control has in the form's design.
+std::string DesignCaption(const platform::FormDesign& design, const std::string& control) {
+  const auto found = std::find_if(design.controls.begin(), design.controls.end(),
+                                  [&](const auto& c) { return c.name == control; });
+  return found == design.controls.end() ? "" : found->caption;
 }
 
 }  // namespace
@@ -86,9 +94,7 @@ void FrmSetup::Form_Load() {
   const platform::FormDesign design = DesignedForm();
   for (const AppRow& row : AppRows()) {
     if ((GlobalSettings.*row.version).empty()) continue;
-    for (const auto& control : design.controls) {
-      if (control.name == row.box) host.SetCaption(row.box, BoxCaption(row, control.caption));
-    }
+    host.SetCaption(row.box, BoxCaption(row, DesignCaption(design, row.box)));
   }
 }
 

@@ -48,6 +48,8 @@ TEST_F(FilesTest, FindEntryGivesTheAttributesOfExactlyThatPath) {
   EXPECT_FALSE(files_.FindEntry(scratch_ / "*.dot")) << "a pattern is not a name";
 }
 
+// Each failure as the system reports it, and what the program makes of it:
+// 75 for a target it may not write, a path error for a folder that is not there.
 TEST_F(FilesTest, CopyDeleteAndCreateFolderReportTheSystemError) {
   win32_tests::WriteBytes(scratch_ / "source.xla", "add-in");
   win32_tests::WriteBytes(scratch_ / "locked.xla", "read-only");
@@ -56,58 +58,37 @@ TEST_F(FilesTest, CopyDeleteAndCreateFolderReportTheSystemError) {
     const char* what;
     platform::FileResult result;
     std::uint32_t code;
+    long number;
   };
   const Case cases[] = {
-      {"delete read-only", files_.DeleteFile(scratch_ / "locked.xla"), ERROR_ACCESS_DENIED},
+      {"delete read-only", files_.DeleteFile(scratch_ / "locked.xla"), ERROR_ACCESS_DENIED,
+       kErrPathFileAccess},
       {"copy onto read-only", files_.CopyFile(scratch_ / "source.xla", scratch_ / "locked.xla"),
-       ERROR_ACCESS_DENIED},
-      {"delete missing", files_.DeleteFile(scratch_ / "missing.xla"), ERROR_FILE_NOT_FOUND},
+       ERROR_ACCESS_DENIED, kErrPathFileAccess},
+      {"delete missing", files_.DeleteFile(scratch_ / "missing.xla"), ERROR_FILE_NOT_FOUND,
+       kErrFileNotFound},
+      {"delete in missing folder", files_.DeleteFile(scratch_ / "missing\\VELTA130.dot"),
+       ERROR_PATH_NOT_FOUND, kErrPathNotFound},
       {"copy into missing folder",
        files_.CopyFile(scratch_ / "source.xla", scratch_ / "missing\\target.xla"),
-       ERROR_PATH_NOT_FOUND},
+       ERROR_PATH_NOT_FOUND, kErrPathNotFound},
       {"copy missing source", files_.CopyFile(scratch_ / "missing.xla", scratch_ / "t.xla"),
-       ERROR_FILE_NOT_FOUND},
-      {"folder without parent", files_.CreateFolder(scratch_ / "a\\b"), ERROR_PATH_NOT_FOUND},
-      {"folder that exists", files_.CreateFolder(scratch_.Path()), ERROR_ALREADY_EXISTS},
+       ERROR_FILE_NOT_FOUND, kErrFileNotFound},
+      {"folder without parent", files_.CreateFolder(scratch_ / "a\\b"), ERROR_PATH_NOT_FOUND,
+       kErrPathNotFound},
+      {"folder that exists", files_.CreateFolder(scratch_.Path()), ERROR_ALREADY_EXISTS, 58},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(c.result);
     EXPECT_EQ(c.result->code, c.code);
     EXPECT_FALSE(c.result->text.empty());
-  }
-  EXPECT_TRUE(Exists(scratch_ / "locked.xla"));
-  EXPECT_EQ(win32_tests::ReadBytes(scratch_ / "locked.xla"), "read-only");
-}
-
-// What the program makes of those failures: 75 for a target it may not
-// write, a path error for a folder that is not there.
-TEST_F(FilesTest, FailuresBecomeTheProgramsErrorNumbers) {
-  win32_tests::WriteBytes(scratch_ / "source.dot", "template");
-  win32_tests::WriteBytes(scratch_ / "locked.dot", "read-only");
-  SetAttributes(scratch_ / "locked.dot", FILE_ATTRIBUTE_READONLY);
-  struct Case {
-    const char* what;
-    platform::FileResult result;
-    long number;
-  };
-  const Case cases[] = {
-      {"copy onto read-only", files_.CopyFile(scratch_ / "source.dot", scratch_ / "locked.dot"),
-       kErrPathFileAccess},
-      {"delete read-only", files_.DeleteFile(scratch_ / "locked.dot"), kErrPathFileAccess},
-      {"copy into missing folder",
-       files_.CopyFile(scratch_ / "source.dot", scratch_ / "missing\\VELTA130.dot"),
-       kErrPathNotFound},
-      {"delete in missing folder", files_.DeleteFile(scratch_ / "missing\\VELTA130.dot"),
-       kErrPathNotFound},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_TRUE(c.result);
     const ClassicError error = ToClassicError(*c.result);
     EXPECT_EQ(error.number, c.number);
     EXPECT_FALSE(error.description.empty());
   }
+  EXPECT_TRUE(Exists(scratch_ / "locked.xla"));
+  EXPECT_EQ(win32_tests::ReadBytes(scratch_ / "locked.xla"), "read-only");
 }
 
 TEST_F(FilesTest, CopyOverwritesDeleteRemovesAndFoldersAreMade) {
