@@ -1,7 +1,6 @@
 #pragma once
 
 // Who the program sets up for: the product's identity in the registry and on disk.
-inline constexpr const char* kProductRoot = "SOFTWARE\\Meridon\\VELTA";
 inline constexpr const char* kProductVersion = "V13.0";
 inline constexpr const char* kProductVersionKey = "SOFTWARE\\Meridon\\VELTA\\V13.0";
 inline constexpr const char* kSystemInfoKey = "SOFTWARE\\Meridon\\VELTA\\V13.0\\SYSTEM INFO";
