@@ -3,22 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "common/classic_convert.h"
-#include "common/discovery.h"
-#include "common/path_text.h"
-#include "common/registry.h"
-#include "common/survey.h"
-#include "dialog/frm_setup.h"
-#include "dialog/titles.h"
+#include "core/classic_convert.h"
+#include "coordination/discovery.h"
+#include "core/path_text.h"
+#include "core/registry.h"
+#include "coordination/survey.h"
+#include "ui/frm_setup.h"
+#include "core/titles.h"
 #include "platform/platform.h"
-#include "startup/command_line.h"
-#include "startup/components.h"
-#include "startup/global_settings.h"
-#include "startup/product.h"
-#include "startup/runtime_failure.h"
-#include "startup/settings_file.h"
-#include "startup/single_instance.h"
-#include "startup/startup_error.h"
+#include "ui/command_line.h"
+#include "coordination/components.h"
+#include "core/global_settings.h"
+#include "core/product.h"
+#include "core/runtime_failure.h"
+#include "core/settings_file.h"
+#include "core/single_instance.h"
+#include "ui/startup_error.h"
 
 namespace {
 

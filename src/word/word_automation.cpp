@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "common/last_error.h"
-#include "common/path_text.h"
+#include "core/last_error.h"
+#include "core/path_text.h"
 #include "platform/platform.h"
 #include "word/word_folders.h"
 

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "common/path_text.h"
-#include "common/registry.h"
+#include "core/path_text.h"
+#include "core/registry.h"
 #include "platform/platform.h"
 #include "platform/registry.h"
-#include "startup/global_settings.h"
-#include "startup/settings_file.h"
+#include "core/global_settings.h"
+#include "core/settings_file.h"
 
 namespace {
 

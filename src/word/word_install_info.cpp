@@ -1,8 +1,8 @@
 #include "word/word_install_info.h"
 
-#include "common/registry.h"
+#include "core/registry.h"
 #include "platform/registry.h"
-#include "startup/product.h"
+#include "core/product.h"
 
 namespace {
 

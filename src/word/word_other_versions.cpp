@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "common/get_field.h"
-#include "common/last_error.h"
-#include "dialog/frm_setup.h"
-#include "dialog/titles.h"
+#include "core/get_field.h"
+#include "core/last_error.h"
+#include "core/message_boxes.h"
+#include "core/titles.h"
 #include "platform/message_box.h"
-#include "startup/global_settings.h"
-#include "startup/settings_file.h"
-#include "word/word_messages.h"
+#include "core/global_settings.h"
+#include "core/settings_file.h"
+#include "core/message_text.h"
 #include "word/word_startup.h"
 
 namespace {
@@ -45,7 +45,7 @@ std::string QuestionText() {
 }
 
 bool UserAgreesToRemove() {
-  const auto answer = frmSetup().DispMsg(QuestionText(), kQuestionStyle, AppTitle(AppKind::Word));
+  const auto answer = ShowBox(QuestionText(), kQuestionStyle, AppTitle(AppKind::Word));
   return answer == platform::kIdYes;
 }
 

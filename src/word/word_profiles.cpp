@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "common/file_exists.h"
-#include "common/last_error.h"
-#include "common/path_text.h"
+#include "core/file_exists.h"
+#include "core/last_error.h"
+#include "core/path_text.h"
 #include "platform/platform.h"
-#include "startup/settings_file.h"
+#include "core/settings_file.h"
 #include "word/word_folders.h"
 #include "word/word_startup.h"
 

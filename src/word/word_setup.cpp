@@ -1,7 +1,7 @@
 #include "word/word_setup.h"
 
-#include "common/running_guard.h"
-#include "startup/global_settings.h"
+#include "office/app_running.h"
+#include "core/global_settings.h"
 #include "word/word_install.h"
 #include "word/word_uninstall.h"
 

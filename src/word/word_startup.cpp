@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "common/file_exists.h"
-#include "common/last_error.h"
-#include "common/path_text.h"
+#include "core/file_exists.h"
+#include "core/last_error.h"
+#include "core/path_text.h"
 #include "platform/platform.h"
-#include "startup/global_settings.h"
+#include "core/global_settings.h"
 #include "word/word_folders.h"
 
 namespace {

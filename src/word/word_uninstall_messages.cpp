@@ -1,8 +1,8 @@
 #include "word/word_uninstall_messages.h"
 
-#include "startup/global_settings.h"
+#include "core/global_settings.h"
 #include "word/word_folders.h"
-#include "word/word_messages.h"
+#include "core/message_text.h"
 
 std::string WordTooOldForRemovalMessage() {
   if (IsJapanese()) {

@@ -1,4 +1,4 @@
-#include "startup/command_line.h"
+#include "ui/command_line.h"
 #include "startup/main.h"
 #include "machine_test.h"
 

@@ -1,4 +1,4 @@
-#include "dialog/frm_setup.h"
+#include "ui/frm_setup.h"
 #include "word_test.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "common/discovery.h"
+#include "coordination/discovery.h"
 #include "machine_test.h"
 
 namespace {

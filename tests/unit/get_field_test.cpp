@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/get_field.h"
+#include "core/get_field.h"
 
 namespace {
 

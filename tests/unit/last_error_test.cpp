@@ -1,4 +1,4 @@
-#include "common/last_error.h"
+#include "core/last_error.h"
 
 #include <gtest/gtest.h>
 

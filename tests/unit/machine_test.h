@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "common/last_error.h"
-#include "dialog/frm_setup.h"
+#include "core/last_error.h"
+#include "ui/frm_setup.h"
 #include "fake_machine.h"
-#include "startup/global_settings.h"
+#include "core/global_settings.h"
 
 // A test on a fresh fake machine, with the program's state reset around it.
 class MachineTest : public ::testing::Test {

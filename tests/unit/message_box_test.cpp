@@ -1,5 +1,5 @@
-#include "dialog/frm_setup.h"
-#include "dialog/titles.h"
+#include "ui/frm_setup.h"
+#include "core/titles.h"
 #include "machine_test.h"
 
 namespace {

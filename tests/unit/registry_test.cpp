@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "common/registry.h"
+#include "core/registry.h"
 #include "machine_test.h"
 
 namespace {

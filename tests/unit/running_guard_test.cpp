@@ -1,4 +1,5 @@
-#include "common/running_guard.h"
+#include "coordination/running_guard.h"
+#include "office/app_running.h"
 #include "machine_test.h"
 
 namespace {

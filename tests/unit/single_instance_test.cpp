@@ -1,5 +1,5 @@
 #include "startup/main.h"
-#include "startup/single_instance.h"
+#include "core/single_instance.h"
 #include "machine_test.h"
 
 namespace {

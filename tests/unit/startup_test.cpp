@@ -1,4 +1,4 @@
-#include "startup/components.h"
+#include "coordination/components.h"
 #include "startup/main.h"
 #include "machine_test.h"
 

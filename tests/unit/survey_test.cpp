@@ -1,4 +1,4 @@
-#include "common/survey.h"
+#include "coordination/survey.h"
 #include "word_test.h"
 
 namespace {

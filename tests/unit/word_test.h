@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/last_error.h"
+#include "core/last_error.h"
 #include "machine_test.h"
 
 // A machine with Word 2003 on it and the template beside the program; no

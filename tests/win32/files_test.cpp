@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "common/classic_error.h"
+#include "core/classic_error.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_files.h"
 #include "test_support.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "dialog/form_design.h"
+#include "ui/form_design.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_form_host.h"
 #include "recording_events.h"

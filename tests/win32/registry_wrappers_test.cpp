@@ -1,7 +1,7 @@
 // The program's registry wrappers end to end: logic, real adapter, real registry.
 #include <gtest/gtest.h>
 
-#include "common/registry.h"
+#include "core/registry.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_platform.h"
 

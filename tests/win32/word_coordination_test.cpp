@@ -6,11 +6,11 @@
 
 #include <iostream>
 
-#include "common/last_error.h"
+#include "core/last_error.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_platform.h"
 #include "standin_processes.h"
-#include "startup/global_settings.h"
+#include "core/global_settings.h"
 #include "test_support.h"
 #include "word/word_setup.h"
 

@@ -1,4 +1,4 @@
-#include "dialog/app_rows.h"
+#include "coordination/app_rows.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "word/word_messages.h"
+#include "core/message_text.h"
 
-#include "common/last_error.h"
-#include "startup/global_settings.h"
+#include "core/last_error.h"
+#include "core/global_settings.h"
 
 std::string JoinLines(std::initializer_list<std::string> lines) {
   std::string text;

@@ -1,4 +1,4 @@
-#include "common/path_text.h"
+#include "core/path_text.h"
 
 #include <algorithm>
 #include <cctype>

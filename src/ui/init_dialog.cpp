@@ -1,8 +1,8 @@
-#include "dialog/app_rows.h"
-#include "dialog/frm_setup.h"
+#include "coordination/app_rows.h"
+#include "ui/frm_setup.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "startup/global_settings.h"
+#include "core/global_settings.h"
 
 namespace {
 

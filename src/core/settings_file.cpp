@@ -1,8 +1,8 @@
-#include "startup/settings_file.h"
+#include "core/settings_file.h"
 
 #include "platform/platform.h"
-#include "startup/global_settings.h"
-#include "startup/product.h"
+#include "core/global_settings.h"
+#include "core/product.h"
 
 namespace {
 constexpr long kProfileBuffer = 260;

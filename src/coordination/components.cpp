@@ -1,12 +1,12 @@
-#include "startup/components.h"
+#include "coordination/components.h"
 
 #include <string>
 
-#include "common/registry.h"
+#include "core/registry.h"
 #include "platform/platform.h"
-#include "startup/global_settings.h"
-#include "startup/product.h"
-#include "startup/runtime_failure.h"
+#include "core/global_settings.h"
+#include "core/product.h"
+#include "core/runtime_failure.h"
 
 namespace {
 

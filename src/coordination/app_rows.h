@@ -2,8 +2,8 @@
 #include <span>
 #include <string>
 
-#include "dialog/titles.h"
-#include "startup/global_settings.h"
+#include "core/titles.h"
+#include "core/global_settings.h"
 
 // One application as the dialog and the command line see it. Every loop over
 // applications walks these rows in their order.

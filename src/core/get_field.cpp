@@ -1,4 +1,4 @@
-#include "common/get_field.h"
+#include "core/get_field.h"
 
 std::string GetField(std::int16_t field, const std::string& text, const std::string& delimiter) {
   // start and end are the positions of the delimiters around the field; the

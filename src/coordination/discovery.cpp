@@ -1,10 +1,10 @@
-#include "common/discovery.h"
+#include "coordination/discovery.h"
 
-#include "common/file_exists.h"
-#include "common/path_text.h"
-#include "common/registry.h"
+#include "core/file_exists.h"
+#include "core/path_text.h"
+#include "core/registry.h"
 #include "platform/registry.h"
-#include "startup/global_settings.h"
+#include "core/global_settings.h"
 
 namespace {
 

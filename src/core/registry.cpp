@@ -1,4 +1,4 @@
-#include "common/registry.h"
+#include "core/registry.h"
 
 #include <optional>
 

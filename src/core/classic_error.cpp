@@ -1,4 +1,4 @@
-#include "common/classic_error.h"
+#include "core/classic_error.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/file_exists.h"
+#include "core/file_exists.h"
 
 #include "platform/platform.h"
 

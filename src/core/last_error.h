@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "common/classic_error.h"
+#include "core/classic_error.h"
 #include "platform/handles.h"
 
 // The error of the last step that failed while an operation carries on

@@ -1,11 +1,11 @@
-#include "common/survey.h"
+#include "coordination/survey.h"
 
-#include "common/file_exists.h"
-#include "common/path_text.h"
-#include "common/registry.h"
+#include "core/file_exists.h"
+#include "core/path_text.h"
+#include "core/registry.h"
 #include "platform/platform.h"
-#include "startup/components.h"
-#include "startup/global_settings.h"
+#include "coordination/components.h"
+#include "core/global_settings.h"
 #include "word/word_startup.h"
 
 namespace {

@@ -1,17 +1,18 @@
-#include "dialog/frm_setup.h"
+#include "ui/frm_setup.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "common/discovery.h"
-#include "dialog/app_rows.h"
-#include "dialog/form_design.h"
-#include "dialog/titles.h"
+#include "coordination/discovery.h"
+#include "core/message_boxes.h"
+#include "coordination/app_rows.h"
+#include "ui/form_design.h"
+#include "core/titles.h"
 #include "platform/platform.h"
-#include "startup/global_settings.h"
-#include "startup/runtime_failure.h"
-#include "startup/single_instance.h"
-#include "startup/startup_error.h"
+#include "core/global_settings.h"
+#include "core/runtime_failure.h"
+#include "core/single_instance.h"
+#include "ui/startup_error.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ constexpr int kKeyF1 = 112;
 constexpr long kDialogHelpContext = 50307;
 
 std::unique_ptr<FrmSetup> g_form;
-
-const std::string& TitleOrDefault(const std::string& title) {
-  return title.empty() ? App.Title : title;
-}
 
 std::string SetupLabel() {
   return Txt("連携翻訳を使用するｱﾌﾟﾘｹｰｼｮﾝをﾁｪｯｸしてください。\r\n"
@@ -75,16 +72,13 @@ platform::WindowHandle FrmSetup::hWnd() {
 
 std::int16_t FrmSetup::DispMsg(const std::string& strMsg, const long& Buttons,
                                const std::string& strTitle) {
-  return static_cast<std::int16_t>(sys().messageBoxes.Show(
-      strMsg, TitleOrDefault(strTitle), static_cast<std::uint32_t>(Buttons), "", 0));
+  return ShowBox(strMsg, Buttons, strTitle);
 }
 
 std::int16_t FrmSetup::DispMsgAndHelp(const std::string& strMsg, const long& Buttons,
                                       const std::string& strTitle,
                                       const std::string& strHelpFile, const long& lContext) {
-  return static_cast<std::int16_t>(sys().messageBoxes.Show(
-      strMsg, TitleOrDefault(strTitle), static_cast<std::uint32_t>(Buttons), strHelpFile,
-      lContext));
+  return ShowBoxWithHelp(strMsg, Buttons, strTitle, strHelpFile, lContext);
 }
 
 void FrmSetup::Form_Load() {

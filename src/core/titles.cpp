@@ -1,6 +1,6 @@
-#include "dialog/titles.h"
+#include "core/titles.h"
 
-#include "startup/global_settings.h"
+#include "core/global_settings.h"
 
 std::string ApplicationTitle() {
   return Txt("連携翻訳のｾｯﾄｱｯﾌﾟ", "Setup Application Translation");

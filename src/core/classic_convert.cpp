@@ -1,11 +1,11 @@
-#include "common/classic_convert.h"
+#include "core/classic_convert.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 
-#include "startup/runtime_failure.h"
+#include "core/runtime_failure.h"
 
 namespace {
 

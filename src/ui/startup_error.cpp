@@ -1,12 +1,12 @@
-#include "startup/startup_error.h"
+#include "ui/startup_error.h"
 
 #include <string>
 
-#include "dialog/frm_setup.h"
-#include "dialog/titles.h"
+#include "ui/frm_setup.h"
+#include "core/titles.h"
 #include "platform/platform.h"
-#include "startup/global_settings.h"
-#include "startup/settings_file.h"
+#include "core/global_settings.h"
+#include "core/settings_file.h"
 
 void ShowStartupError(const RuntimeFailure& failure) {
   ReadLanguage();

@@ -1,16 +1,16 @@
-#include "startup/command_line.h"
+#include "ui/command_line.h"
 
 #include <cmath>
 
-#include "common/path_text.h"
-#include "common/registry.h"
-#include "common/running_guard.h"
-#include "dialog/app_rows.h"
-#include "dialog/frm_setup.h"
+#include "core/path_text.h"
+#include "core/registry.h"
+#include "coordination/running_guard.h"
+#include "coordination/app_rows.h"
+#include "ui/frm_setup.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "startup/global_settings.h"
-#include "startup/product.h"
+#include "core/global_settings.h"
+#include "core/product.h"
 
 namespace {
 

@@ -1,27 +1,16 @@
-#include "common/running_guard.h"
+#include "coordination/running_guard.h"
 
-#include "common/classic_convert.h"
-#include "dialog/frm_setup.h"
-#include "dialog/titles.h"
+#include "core/message_boxes.h"
+#include "office/app_running.h"
+#include "core/titles.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "startup/global_settings.h"
-#include "startup/runtime_failure.h"
+#include "core/global_settings.h"
 
 namespace {
 
 constexpr long kGuardStyle = 82226;
 constexpr long kGuardHelpContext = 52330;
-
-std::string RunningMessage(const std::string& a) {
-  if (IsJapanese()) {
-    return a + " が起動しているため、" + "VELTA/" + a + " 連携翻訳をｾｯﾄｱｯﾌﾟできませんでした。" +
-           "\r\n" + a + " を終了してから、" + "VELTA/" + a + " 連携翻訳をｾｯﾄｱｯﾌﾟしてください。";
-  }
-  return "Unable to setup VELTA/" + a + " Application Translation " + "because " + a +
-         " is running." + "\r\n" + "Exit " + a + " and set up VELTA/" + a +
-         " Application Translation again. ";
-}
 
 std::string GuardHead() {
   return Txt("以下の製品が起動中のため、連携翻訳機能をアンインストールできません。\r\n\r\n",
@@ -64,18 +53,6 @@ bool OfficeRunning(const char* name, const std::string& version, bool linked) {
 
 }  // namespace
 
-bool IsAppRunning(const std::string& appName, const std::string& version, std::string& message) {
-  if (version.empty()) return false;
-  try {
-    const std::string className = appName + ".Application." + std::to_string(ToInteger16(version));
-    if (!sys().automation.IsRunning(className)) return false;
-  } catch (const RuntimeFailure&) {
-    return false;  // a version that is no number cannot be running
-  }
-  message = RunningMessage(appName);
-  return true;
-}
-
 std::int16_t CheckRunningProducts() {
   const auto& s = GlobalSettings;
   RunningList running;
@@ -91,6 +68,5 @@ std::int16_t CheckRunningProducts() {
   }
   if (running.Empty()) return platform::kIdIgnore;
   const std::string message = GuardHead() + running.Text() + "\r\n\r\n" + GuardInstructions(wordRunning);
-  return frmSetup().DispMsgAndHelp(message, kGuardStyle, ApplicationTitle(), App.HelpFile,
-                                   kGuardHelpContext);
+  return ShowBoxWithHelp(message, kGuardStyle, ApplicationTitle(), App.HelpFile, kGuardHelpContext);
 }

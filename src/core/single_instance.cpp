@@ -1,7 +1,7 @@
-#include "startup/single_instance.h"
+#include "core/single_instance.h"
 
 #include "platform/platform.h"
-#include "startup/global_settings.h"
+#include "core/global_settings.h"
 
 namespace {
 constexpr std::uint32_t kMutexAllAccess = 0x1F0001;

@@ -1,7 +1,7 @@
-#include "dialog/form_design.h"
+#include "ui/form_design.h"
 
-#include "dialog/titles.h"
-#include "startup/global_settings.h"
+#include "core/titles.h"
+#include "core/global_settings.h"
 
 namespace {
 
