@@ -31,6 +31,10 @@ class FileSystem {
 
   // Looks up the exact path in its directory; the entry's attributes, or nullopt when absent.
   virtual std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept = 0;
+  // Whether both paths name one existing file, told by volume serial number
+  // and file index, so that aliases of a path (".", "..", "/", 8.3 names)
+  // are seen through; false when either cannot be opened.
+  virtual bool SameFile(const std::string& first, const std::string& second) noexcept = 0;
   // Copies a file, overwriting the target.
   virtual FileResult CopyFile(const std::string& from, const std::string& to) noexcept = 0;
   // Deletes one file.

@@ -69,6 +69,11 @@ std::optional<std::uint32_t> FakeFileSystem::FindEntry(const std::string& path) 
   return entry->second.attributes;
 }
 
+bool FakeFileSystem::SameFile(const std::string& first, const std::string& second) noexcept {
+  const auto a = entries_.find(Folded(first));
+  return a != entries_.end() && a == entries_.find(Folded(second));
+}
+
 platform::FileResult FakeFileSystem::CopyFile(const std::string& from,
                                               const std::string& to) noexcept {
   if (faults_.ShouldFail("files.CopyFile", to)) {

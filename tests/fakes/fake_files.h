@@ -33,6 +33,7 @@ class FakeFileSystem : public platform::FileSystem {
   void SetProgramFolder(const std::string& path) { programFolder_ = path; }
 
   std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept override;
+  bool SameFile(const std::string& first, const std::string& second) noexcept override;
   platform::FileResult CopyFile(const std::string& from, const std::string& to) noexcept override;
   platform::FileResult DeleteFile(const std::string& path) noexcept override;
   platform::FileResult CreateFolder(const std::string& path) noexcept override;

@@ -12,7 +12,25 @@ platform::FileResult Outcome(BOOL succeeded) {
   return LastError();
 }
 
+// The identity of an existing file; nullopt when it cannot be opened. Asking
+// for no access right opens even a file that another program holds open.
+std::optional<BY_HANDLE_FILE_INFORMATION> FileIdentity(const std::string& path) {
+  const UniqueFile file(CreateFileW(ToUtf16(path).c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!file || !GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
+  return info;
+}
+
 }  // namespace
+
+bool Win32FileSystem::SameFile(const std::string& first, const std::string& second) noexcept {
+  const auto a = FileIdentity(first);
+  const auto b = FileIdentity(second);
+  return a && b && a->dwVolumeSerialNumber == b->dwVolumeSerialNumber &&
+         a->nFileIndexHigh == b->nFileIndexHigh && a->nFileIndexLow == b->nFileIndexLow;
+}
 
 // A wildcard would let the lookup find some other file; the program asks
 // about one exact name.
