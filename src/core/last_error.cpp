@@ -8,14 +8,16 @@ const ClassicError& LastError() { return g_lastError; }
 
 void ClearLastError() { g_lastError = {}; }
 
-bool ErrorPending() { return g_lastError.number != 0; }
-
 void RaiseLastError(const platform::SysError& error) {
   // A report without a code says nothing about what failed: keep what is known.
   if (error.code != 0) g_lastError = ToClassicError(error);
 }
 
-bool RecordFailure(const std::optional<platform::SysError>& result) {
+void NoteFailure(const std::optional<platform::SysError>& result) {
   if (result) RaiseLastError(*result);
+}
+
+bool RecordFailure(const std::optional<platform::SysError>& result) {
+  NoteFailure(result);
   return result.has_value();
 }

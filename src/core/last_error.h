@@ -9,9 +9,9 @@
 const ClassicError& LastError();
 // Back to number 0 and description "".
 void ClearLastError();
-// Whether a step failed since the last clearing.
-bool ErrorPending();
 // Notes a failure the platform reported as the last error.
 void RaiseLastError(const platform::SysError& error);
+// Notes the failure of a step, if it failed, and goes on.
+void NoteFailure(const std::optional<platform::SysError>& result);
 // Notes the failure of a step, if it failed; true when it did.
-bool RecordFailure(const std::optional<platform::SysError>& result);
+[[nodiscard]] bool RecordFailure(const std::optional<platform::SysError>& result);

@@ -8,6 +8,6 @@
 
 // Enters the template at path, replacing an entry of the same name:
 // 0 registered, -1 Word did not start, -2 Word gave back no add-in.
-std::int16_t RegisterWordAddin(const std::string& path);
+[[nodiscard]] std::int16_t RegisterWordAddin(const std::string& path);
 // Takes the template's entry out of the list: 0 done, -1 Word did not start.
-std::int16_t UnregisterWordAddin();
+[[nodiscard]] std::int16_t UnregisterWordAddin();

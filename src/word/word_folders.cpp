@@ -1,55 +1,35 @@
 #include "word/word_folders.h"
 
-#include <cstdlib>
-
-#include "core/path_text.h"
-#include "core/registry.h"
-#include "platform/platform.h"
-#include "platform/registry.h"
 #include "core/global_settings.h"
-#include "core/settings_file.h"
+#include "core/registry.h"
+#include "core/shipped_files.h"
+#include "core/user_folders.h"
+#include "office/office_keys.h"
+#include "platform/registry.h"
 
-namespace {
-
-std::string OfficeKey(const char* tail) {
-  return "Software\\Microsoft\\Office\\" + GlobalSettings.WordVersion + "\\Word\\" + tail;
-}
-
-std::optional<std::string> NonEmpty(std::string text) {
-  if (text.empty()) return std::nullopt;
-  return text;
-}
-
-}  // namespace
-
-int WordVersionNumber() {
-  return static_cast<int>(std::strtol(GlobalSettings.WordVersion.c_str(), nullptr, 10));
-}
+int WordVersionNumber() { return OfficeVersionNumber(GlobalSettings.WordVersion); }
 
 std::optional<std::string> OptionStartupFolder() {
   std::string folder;
-  if (!RegReadString(platform::kHkeyCurrentUser, OfficeKey("Options"), "STARTUP-PATH", folder)) {
+  if (!RegReadString(platform::kHkeyCurrentUser,
+                     OfficeKey(GlobalSettings.WordVersion, "Word", "Options"), "STARTUP-PATH",
+                     folder) ||
+      folder.empty()) {
     return std::nullopt;
   }
-  return NonEmpty(folder);
+  return folder;
 }
 
 std::optional<std::string> UserStartupFolder() {
-  const auto appData = sys().shellFolders.AppDataFolder();
+  const auto appData = ApplicationDataFolder();
   if (!appData) return std::nullopt;
-  const auto folder = NonEmpty(UpToNul(*appData));
-  if (!folder) return std::nullopt;
-  return WithSeparator(*folder) + "Microsoft\\Word\\Startup";
+  return *appData + "\\Microsoft\\Word\\Startup";
 }
 
 std::optional<std::string> InstallStartupFolder() {
-  std::string path;
-  if (!RegReadString(platform::kHkeyLocalMachine, OfficeKey("InstallRoot"), "Path", path)) {
-    return std::nullopt;
-  }
-  const auto folder = NonEmpty(StripQuotes(path));
+  const auto folder = InstallRootFolder(GlobalSettings.WordVersion, "Word");
   if (!folder) return std::nullopt;
-  return WithSeparator(*folder) + "Startup";
+  return *folder + "Startup";
 }
 
 std::optional<std::string> MachineStartupFolder() {
@@ -57,8 +37,6 @@ std::optional<std::string> MachineStartupFolder() {
   return InstallStartupFolder();
 }
 
-std::string ShippedTemplate() { return WithSeparator(sys().files.ProgramFolder()) + kWordTemplate; }
+std::string ShippedTemplate() { return ShippedFile(kWordTemplate); }
 
-bool IsShippedTemplate(const std::string& path) {
-  return UpperCase(path) == UpperCase(ShippedTemplate());
-}
+bool IsShippedTemplate(const std::string& path) { return IsShippedFile(path, kWordTemplate); }

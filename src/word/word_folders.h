@@ -23,4 +23,3 @@ std::optional<std::string> MachineStartupFolder();
 std::string ShippedTemplate();
 // Whether path names the shipped template itself, which is never to be deleted.
 bool IsShippedTemplate(const std::string& path);
-

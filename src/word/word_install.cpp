@@ -1,15 +1,16 @@
 #include "word/word_install.h"
 
 #include "core/file_exists.h"
-#include "core/last_error.h"
-#include "core/path_text.h"
-#include "platform/platform.h"
 #include "core/global_settings.h"
+#include "core/last_error.h"
+#include "core/message_text.h"
+#include "core/path_text.h"
+#include "office/write_failure.h"
+#include "platform/platform.h"
 #include "word/word_automation.h"
 #include "word/word_folders.h"
 #include "word/word_install_info.h"
 #include "word/word_install_messages.h"
-#include "core/message_text.h"
 #include "word/word_other_versions.h"
 #include "word/word_startup.h"
 
@@ -18,16 +19,17 @@ namespace {
 void DeleteEarlierTemplate(const std::string& folder) {
   if (folder.empty()) return;  // no Startup folder is known: nothing to take away
   const std::string old = WithoutTrailingSeparator(folder) + "\\" + kWordTemplate;
-  if (!IsShippedTemplate(old) && FileExists(old)) RecordFailure(sys().files.DeleteFile(old));
+  if (FileExists(old) && !IsShippedTemplate(old)) NoteFailure(sys().files.DeleteFile(old));
 }
 
-// Takes away what the last unattended installation put in place.
+// Takes away what the last unattended installation put in place. Each step
+// is best effort: the installation that follows puts everything right.
 void RemoveRecordedInstallation() {
   std::string recorded;
   if (!GetWordInstallInfo(recorded)) return;
   DeleteEarlierTemplate(recorded.empty() ? GetWordStartupPath() : recorded);
-  DeleteWordInstallInfo();
-  if (!recorded.empty()) UnregisterWordAddin();
+  static_cast<void>(DeleteWordInstallInfo());
+  if (!recorded.empty()) static_cast<void>(UnregisterWordAddin());
 }
 
 // Replaces the target by the shipped template; false when the delete or the copy failed.
@@ -36,17 +38,11 @@ bool PutTemplate(const std::string& target) {
     ClearLastError();
     if (RecordFailure(sys().files.DeleteFile(target))) return false;
   } else {
-    DeleteOldWordAddin();
+    static_cast<void>(DeleteOldWordAddin());  // a stale copy that stays does no harm here
   }
-  DetectOtherWordVersions();
+  static_cast<void>(DetectOtherWordVersions());
   ClearLastError();
   return !RecordFailure(sys().files.CopyFile(ShippedTemplate(), target));
-}
-
-std::string WriteFailureMessage(const std::string& folder) {
-  if (LastError().number != kErrPathFileAccess) return InstallationFailedMessage(folder);
-  const bool ntFamily = sys().osVersion.Get().platformId == platform::kPlatformWin32Nt;
-  return NoWritePermissionMessage(ntFamily, folder);
 }
 
 // Unattended: the record, and for a folder of its own Word's add-in list.
@@ -90,7 +86,7 @@ bool InstallWordAddin(std::string& message) {
   const std::string target = folder + "\\" + kWordTemplate;
   // A folder of its own may be the program's: the template is in place already.
   if (!IsShippedTemplate(target) && !PutTemplate(target)) {
-    message = WriteFailureMessage(folder);
+    message = WriteFailureMessage(folder, NoWritePermissionMessage, InstallationFailedMessage);
     return false;
   }
   return !GlobalSettings.CmdLineMode || RecordInstallation(target, message);

@@ -5,8 +5,8 @@
 // "-W", or "" when the template went to the Startup folder.
 
 // Writes the record, creating its keys; true when it was written.
-bool SetWordInstallInfo(const std::string& folder);
+[[nodiscard]] bool SetWordInstallInfo(const std::string& folder);
 // Reads the record; true when it exists. folder is "" otherwise.
-bool GetWordInstallInfo(std::string& folder);
+[[nodiscard]] bool GetWordInstallInfo(std::string& folder);
 // Deletes the record; true when it was deleted.
-bool DeleteWordInstallInfo();
+[[nodiscard]] bool DeleteWordInstallInfo();

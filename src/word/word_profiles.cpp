@@ -9,22 +9,14 @@
 #include "core/last_error.h"
 #include "core/path_text.h"
 #include "platform/platform.h"
-#include "core/settings_file.h"
+#include "core/user_folders.h"
 #include "word/word_folders.h"
 #include "word/word_startup.h"
 
 namespace {
 
 void DeleteIfPresent(const std::string& path) {
-  if (FileExists(path)) RecordFailure(sys().files.DeleteFile(path));
-}
-
-// A folder the system named, cut at its first NUL and without one trailing "\".
-std::optional<std::string> QueriedFolder(const std::optional<std::string>& queried) {
-  if (!queried) return std::nullopt;
-  const std::string folder = WithoutTrailingSeparator(UpToNul(*queried));
-  if (folder.empty()) return std::nullopt;
-  return folder;
+  if (FileExists(path) && !IsShippedTemplate(path)) NoteFailure(sys().files.DeleteFile(path));
 }
 
 // Whether a relative path has an empty or all-dots part, which would not stay below its folder.
@@ -70,7 +62,7 @@ void SweepProfiles(const std::string& profiles, const std::string& tail, char ap
     if (!IsUserProfile(entry)) continue;
     const std::string candidate = profiles + "\\" + entry.name + "\\" + tail + "\\" + kWordTemplate;
     if (FileExists(candidate)) {
-      RecordFailure(sys().files.DeleteFile(candidate));
+      DeleteIfPresent(candidate);
     } else if (otherDrive) {
       DeleteIfPresent(appDataDrive + candidate.substr(1));
     }
@@ -84,9 +76,9 @@ void RemoveWordAddinFromAllProfiles() {
   if (!ownFolder.empty()) {
     DeleteIfPresent(WithoutTrailingSeparator(ownFolder) + "\\" + kWordTemplate);
   }
-  const auto profiles = QueriedFolder(sys().shellFolders.ProfilesDirectory());
+  const auto profiles = UserProfilesFolder();
   if (!profiles) return;
-  const auto appData = QueriedFolder(sys().shellFolders.AppDataFolder());
+  const auto appData = ApplicationDataFolder();
   if (!appData) return;
   const std::string userStartup = *appData + "\\Microsoft\\Word\\Startup";
   if (const auto tail = RelativeTail(*profiles, userStartup)) {

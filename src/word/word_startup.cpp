@@ -19,17 +19,22 @@ bool IsPlainFileName(const std::string& name) {
   return !name.empty() && name.find_first_of("\\/:*?\"<>|") == std::string::npos;
 }
 
-std::vector<std::string> OtherAddinCandidates(const std::string& fileName) {
-  std::vector<std::string> candidates;
+// The Startup folders another version's template may lie in, in the order they are searched.
+std::vector<std::string> OtherAddinFolders() {
+  std::vector<std::string> folders;
   if (const auto option = OptionStartupFolder()) {
     const std::string folder = StripQuotes(*option);
-    if (!folder.empty()) candidates.push_back(WithSeparator(folder) + fileName);
+    if (!folder.empty()) folders.push_back(WithSeparator(folder));
   }
-  if (const auto user = UserStartupFolder()) candidates.push_back(*user + "\\" + fileName);
-  if (const auto install = InstallStartupFolder()) {
-    candidates.push_back(*install + "\\" + fileName);
-  }
-  return candidates;
+  if (const auto user = UserStartupFolder()) folders.push_back(*user + "\\");
+  if (const auto install = InstallStartupFolder()) folders.push_back(*install + "\\");
+  return folders;
+}
+
+// Another version's name may still lead to this version's template: an 8.3
+// name ("VELTA1~1.DOT") is one of its names too. That file is never another's.
+bool IsThisVersionsTemplate(const std::string& folder, const std::string& path) {
+  return IsShippedTemplate(path) || sys().files.SameFile(path, folder + kWordTemplate);
 }
 
 }  // namespace
@@ -50,7 +55,7 @@ bool DeleteOldWordAddin() {
   const auto folder = MachineStartupFolder();
   if (!folder) return false;
   const std::string path = WithSeparator(*folder) + kWordTemplate;
-  if (FileExists(path)) {
+  if (FileExists(path) && !IsShippedTemplate(path)) {
     ClearLastError();
     if (RecordFailure(sys().files.DeleteFile(path))) return false;
   }
@@ -59,8 +64,9 @@ bool DeleteOldWordAddin() {
 
 std::int16_t FindOtherWordAddin(const std::string& fileName, bool checkOnly) {
   if (!IsPlainFileName(fileName)) return 0;
-  for (const std::string& candidate : OtherAddinCandidates(fileName)) {
-    if (!FileExists(candidate)) continue;
+  for (const std::string& folder : OtherAddinFolders()) {
+    const std::string candidate = folder + fileName;
+    if (!FileExists(candidate) || IsThisVersionsTemplate(folder, candidate)) continue;
     if (checkOnly) return 1;
     return RecordFailure(sys().files.DeleteFile(candidate)) ? -1 : 0;
   }

@@ -3,6 +3,7 @@
 #include "core/file_exists.h"
 #include "core/last_error.h"
 #include "core/path_text.h"
+#include "office/write_failure.h"
 #include "platform/platform.h"
 #include "core/global_settings.h"
 #include "word/word_automation.h"
@@ -26,17 +27,13 @@ std::string RemovalFolder() {
 bool DeleteTemplate(const std::string& path) {
   if (IsShippedTemplate(path)) return true;
   if (!FileExists(path)) {
-    DeleteOldWordAddin();
+    // Without a template in the Startup folder, a stale copy in the option or
+    // installation Startup folder is what Word would load; its removal is tried.
+    static_cast<void>(DeleteOldWordAddin());
     return true;
   }
   ClearLastError();
   return !RecordFailure(sys().files.DeleteFile(path));
-}
-
-std::string DeleteFailureMessage(const std::string& folder) {
-  if (LastError().number != kErrPathFileAccess) return RemovalFailedMessage(folder);
-  const bool ntFamily = sys().osVersion.Get().platformId == platform::kPlatformWin32Nt;
-  return NoWritePermissionForRemovalMessage(ntFamily, folder);
 }
 
 // The record goes only once Word's list no longer names the template, so
@@ -46,7 +43,7 @@ bool ForgetInstallation(std::string& message) {
     message = WordDidNotStartForRemovalMessage() + "\r\n" + ErrorLine();
     return false;
   }
-  DeleteWordInstallInfo();
+  static_cast<void>(DeleteWordInstallInfo());  // a record of nothing misleads no one
   return true;
 }
 
@@ -64,7 +61,7 @@ bool UninstallWordAddin(std::string& message) {
   }
   const std::string folder = WithoutTrailingSeparator(configured);
   if (!DeleteTemplate(folder + "\\" + kWordTemplate)) {
-    message = DeleteFailureMessage(folder);
+    message = WriteFailureMessage(folder, NoWritePermissionForRemovalMessage, RemovalFailedMessage);
     return false;
   }
   return !GlobalSettings.CmdLineMode || ForgetInstallation(message);

@@ -54,9 +54,10 @@ TEST(ClassicErrorTest, EveryPlatformFailureMapsThroughOneTable) {
 TEST(LastErrorTest, KeepsTheLatestFailureUntilCleared) {
   ClearLastError();
   EXPECT_FALSE(RecordFailure(std::nullopt));
-  EXPECT_FALSE(ErrorPending());
+  EXPECT_EQ(LastError().number, 0);
   EXPECT_TRUE(RecordFailure(platform::SysError{5, "Access is denied."}));
-  EXPECT_TRUE(RecordFailure(std::nullopt) || ErrorPending()) << "success does not clear";
+  EXPECT_FALSE(RecordFailure(std::nullopt));
+  EXPECT_EQ(LastError().number, 75) << "success does not clear";
   RaiseLastError({0, ""});
   EXPECT_EQ(LastError().number, 75) << "a report without a code keeps what is known";
   RaiseLastError({2, "missing"});
@@ -65,7 +66,6 @@ TEST(LastErrorTest, KeepsTheLatestFailureUntilCleared) {
   ClearLastError();
   EXPECT_EQ(LastError().number, 0);
   EXPECT_EQ(LastError().description, "");
-  EXPECT_FALSE(ErrorPending());
 }
 
 }  // namespace

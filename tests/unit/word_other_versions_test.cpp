@@ -75,14 +75,14 @@ TEST_F(WordOtherVersionsTest, TheQuestionComesWithTheFirstTemplateFound) {
   WriteVida("[Addin]\nVELTA50=GONE50\nVELTA60=OLD60\n");
   machine.files.AddFile(std::string(kInstallStartup) + "\\OLD60.DOT");
   machine.messageBoxes.answers = {platform::kIdYes};
-  DetectOtherWordVersions();
+  EXPECT_TRUE(DetectOtherWordVersions());
   EXPECT_EQ(Boxes().size(), 1u);
   EXPECT_FALSE(machine.files.Exists(std::string(kInstallStartup) + "\\OLD60.DOT"));
 }
 
 TEST_F(WordOtherVersionsTest, TheOldListsGiveTheirFirstFieldAndAnEmptyOneIsSkipped) {
   WriteVida("[Addin]\nVELTA60=,VELTA60X,VELTA60P\nVELTA70=VELTA70W,VELTA70X\nVELTA90=V90,Y\n");
-  DetectOtherWordVersions();
+  EXPECT_TRUE(DetectOtherWordVersions());
   EXPECT_FALSE(LookedFor("\\.DOT"));
   EXPECT_FALSE(LookedFor("VELTA60X.DOT"));
   EXPECT_TRUE(LookedFor("\\VELTA70W.DOT"));
@@ -97,7 +97,7 @@ TEST_F(WordOtherVersionsTest, KeysBeyondTheBufferAreNotExamined) {
   }
   WriteVida(vida);
   machine.files.AddFile(kStartup + "OLD39.DOT");
-  DetectOtherWordVersions();
+  EXPECT_TRUE(DetectOtherWordVersions());
   EXPECT_TRUE(LookedFor("\\OLD10.DOT"));
   EXPECT_FALSE(LookedFor("\\OLD39.DOT"));
   EXPECT_TRUE(Boxes().empty());

@@ -1,0 +1,28 @@
+#include "office/office_keys.h"
+
+#include <cstdlib>
+
+#include "core/path_text.h"
+#include "core/registry.h"
+#include "platform/registry.h"
+
+std::string OfficeKey(const std::string& version, const std::string& application,
+                      const std::string& tail) {
+  return "Software\\Microsoft\\Office\\" + version + "\\" + application + "\\" + tail;
+}
+
+int OfficeVersionNumber(const std::string& version) {
+  return static_cast<int>(std::strtol(version.c_str(), nullptr, 10));
+}
+
+std::optional<std::string> InstallRootFolder(const std::string& version,
+                                             const std::string& application) {
+  std::string path;
+  if (!RegReadString(platform::kHkeyLocalMachine, OfficeKey(version, application, "InstallRoot"),
+                     "Path", path)) {
+    return std::nullopt;
+  }
+  const std::string folder = StripQuotes(path);
+  if (folder.empty()) return std::nullopt;
+  return WithSeparator(folder);
+}

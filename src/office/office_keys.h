@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// Where Office keeps the settings of one of its applications ("Word",
+// "Excel", "PowerPoint") in one version ("11.0").
+
+// "Software\Microsoft\Office\<version>\<application>\<tail>".
+std::string OfficeKey(const std::string& version, const std::string& application,
+                      const std::string& tail);
+// The whole-number value of a version ("11.0" is 11); 0 when there is none.
+int OfficeVersionNumber(const std::string& version);
+// The application's installation folder, InstallRoot "Path" in the local
+// machine, unquoted and ending in "\"; nullopt when it is absent or empty.
+std::optional<std::string> InstallRootFolder(const std::string& version,
+                                             const std::string& application);
