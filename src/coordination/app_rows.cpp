@@ -2,29 +2,61 @@
 
 #include <array>
 
+#include "office/app_running.h"
+#include "office/office_keys.h"
+#include "platform/platform.h"
+#include "plugins/plugin_discovery.h"
+#include "plugins/plugin_survey.h"
 #include "word/word_setup.h"
+#include "word/word_startup.h"
+#include "wordproc/pelix_discovery.h"
+#include "wordproc/pelix_menu.h"
 
 namespace {
 
 using G = GlobalSettingsRecord;
 
-bool WordEntry(bool install, std::string& message) { return WordSetup(install, message) == 0; }
+// The guard asks about an Office application only when it is coordinated.
+bool OfficeRuns(const char* name, const std::string& version, bool linked) {
+  std::string scratch;
+  return !version.empty() && linked && IsAppRunning(name, version, scratch);
+}
 
-// An application whose coordination has not been built yet has no entry:
-// its box stays hidden and its command-line option does nothing.
+// One Reader window stands for Acrobat and Reader alike.
+bool AdobeRuns() {
+  const auto& s = GlobalSettings;
+  return !s.AcrobatVersion.empty() && (s.AcroLinked || s.ReaderLinked) &&
+         sys().windowing.FindWindowByClass("AdobeAcrobat").has_value();
+}
+
 constexpr std::array<AppRow, 6> kRows{{
-    {"chkWord", AppKind::Word, "-W", &G::WordVersion, &G::WordComponent, &G::WordLinked,
-     &G::WordInstallInfo, WordEntry},
-    {"chkExcel", AppKind::Excel, "-E", &G::ExcelVersion, &G::ExcelComponent, &G::ExcelLinked,
-     &G::ExcelInstallInfo, nullptr},
-    {"chkPowerPoint", AppKind::PowerPoint, "-P", &G::PowerPointVersion, &G::PowerPointComponent,
-     &G::PowerPointLinked, &G::PowerPointInstallInfo, nullptr},
-    {"chkAcro", AppKind::Acrobat, "-AF", &G::AcrobatVersion, &G::AcrobatComponent, &G::AcroLinked,
-     nullptr, nullptr},
-    {"chkAcroRead", AppKind::Reader, "-AR", &G::ReaderVersion, &G::ReaderComponent,
-     &G::ReaderLinked, nullptr, nullptr},
-    {"chkPelix", AppKind::Pelix, "-O", &G::PelixVersion, &G::PelixComponent, &G::PelixLinked,
-     nullptr, nullptr},
+    {AppKind::Word, "chkWord", "-W", &kWordTitle, &G::WordVersion, &G::WordComponent,
+     &G::WordLinked, &G::WordInstallInfo, 0x800000, [] { return FindOfficeVersion("Word"); },
+     IsWordTemplateInPlace, "Word",
+     [] { return OfficeRuns("Word", GlobalSettings.WordVersion, GlobalSettings.WordLinked); },
+     true, [](bool install, std::string& message) { return WordSetup(install, message) == 0; }},
+    {AppKind::Excel, "chkExcel", "-E", &kExcelTitle, &G::ExcelVersion, &G::ExcelComponent,
+     &G::ExcelLinked, &G::ExcelInstallInfo, 0x1000000, [] { return FindOfficeVersion("Excel"); },
+     nullptr, "Excel",
+     [] { return OfficeRuns("Excel", GlobalSettings.ExcelVersion, GlobalSettings.ExcelLinked); },
+     false, nullptr},
+    {AppKind::PowerPoint, "chkPowerPoint", "-P", &kPowerPointTitle, &G::PowerPointVersion,
+     &G::PowerPointComponent, &G::PowerPointLinked, &G::PowerPointInstallInfo, 0x2000000,
+     [] { return FindOfficeVersion("PowerPoint"); }, nullptr, "PowerPoint",
+     [] {
+       return OfficeRuns("PowerPoint", GlobalSettings.PowerPointVersion,
+                         GlobalSettings.PowerPointLinked);
+     },
+     false, nullptr},
+    {AppKind::Acrobat, "chkAcro", "-AF", &kAcrobatTitle, &G::AcrobatVersion, &G::AcrobatComponent,
+     &G::AcroLinked, nullptr, 0x4000000, DiscoverAcrobat, IsAcrobatPluginInPlace,
+     "Acrobat / Reader", AdobeRuns, false, nullptr},
+    {AppKind::Reader, "chkAcroRead", "-AR", &kReaderTitle, &G::ReaderVersion, &G::ReaderComponent,
+     &G::ReaderLinked, nullptr, 0x8000000, DiscoverReader, IsReaderPluginInPlace, nullptr, nullptr,
+     false, nullptr},
+    {AppKind::Pelix, "chkPelix", "-O", &kPelixTitle, &G::PelixVersion, &G::PelixComponent,
+     &G::PelixLinked, nullptr, 0x10000000, DiscoverPelix, IsPelixMenuItemInPlace, nullptr, nullptr,
+     false, nullptr},
 }};
 
 }  // namespace

@@ -2,25 +2,40 @@
 #include <span>
 #include <string>
 
-#include "core/titles.h"
+#include "core/app_kind.h"
 #include "core/global_settings.h"
+#include "core/titles.h"
 
-// One application as the dialog and the command line see it. Every loop over
-// applications walks these rows in their order.
+// One application: everything in which the applications differ. Every loop
+// over applications walks these rows in their order; adding an application
+// is a folder of its own and one row here.
 struct AppRow {
-  const char* box;     // the dialog's check box
   AppKind kind;
+  const char* box;     // the dialog's check box
   const char* option;  // the command-line option naming it
+  const TitlePair* title;
   std::string GlobalSettingsRecord::*version;
   bool GlobalSettingsRecord::*component;
   bool GlobalSettingsRecord::*linked;
   // Where the command line puts the folder that may follow the option; null when none may.
   std::string GlobalSettingsRecord::*installInfo;
-  // Sets the coordination up (true) or removes it; false, with message, on failure.
+  long componentFlag;  // its bit in the product's component query
+  // The version installed, "" when none; the Adobe rows also find their plug-in folder.
+  std::string (*discover)();
+  // Whether its coordination leaves its trace now; null while it is not built.
+  bool (*inPlace)();
+  // Its name in the running-application guard, and whether it runs now; the
+  // guard passes over a row without a name.
+  const char* runningName;
+  bool (*runsNow)();
+  bool outlookMayUseIt;  // Outlook may be holding it as its mail editor
+
+  // Sets the coordination up (true) or removes it; false, with message, on
+  // failure. Null while the application's coordination is not built.
   bool (*entry)(bool install, std::string& message);
 };
 
-// The applications whose coordination the program can do, in order.
+// The applications, in order.
 std::span<const AppRow> AppRows();
 
 // The program can set this application up.

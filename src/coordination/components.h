@@ -3,5 +3,3 @@
 // Asks the product's component library which coordination components are
 // installed and sets the six component fields.
 void QueryComponents();
-// Whether the product is of the Acrobat type ("PRODUCT TYPE" has the Acrobat bit).
-bool IsAcrobatProductType();

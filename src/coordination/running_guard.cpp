@@ -1,7 +1,8 @@
 #include "coordination/running_guard.h"
 
+#include "coordination/app_rows.h"
+
 #include "core/message_boxes.h"
-#include "office/app_running.h"
 #include "core/titles.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -18,10 +19,10 @@ std::string GuardHead() {
              "the coordinated translation functions will not be uninstalled.\r\n\r\n");
 }
 
-std::string GuardInstructions(bool wordRunning) {
+std::string GuardInstructions(bool outlookHint) {
   std::string text = Txt("対象製品を終了後、[再試行]ボタンを押してください。\r\n",
                          "Please quit the target products and push the [Retry] button.\r\n");
-  if (wordRunning) {
+  if (outlookHint) {
     text += Txt(" * Outlookのメール形式にWordが指定されいる場合は、Outlookも終了させてください。\r\n",
                 " * When Word is specified for a mail form of Outlook, quit Outlook, too.\r\n");
   }
@@ -46,27 +47,19 @@ class RunningList {
   std::string text_;
 };
 
-bool OfficeRunning(const char* name, const std::string& version, bool linked) {
-  std::string scratch;
-  return !version.empty() && linked && IsAppRunning(name, version, scratch);
-}
-
 }  // namespace
 
 std::int16_t CheckRunningProducts() {
-  const auto& s = GlobalSettings;
   RunningList running;
-  const bool wordRunning = OfficeRunning("Word", s.WordVersion, s.WordLinked);
-  if (wordRunning) running.Add("Word");
-  if (OfficeRunning("Excel", s.ExcelVersion, s.ExcelLinked)) running.Add("Excel");
-  if (OfficeRunning("PowerPoint", s.PowerPointVersion, s.PowerPointLinked)) {
-    running.Add("PowerPoint");
-  }
-  if (!s.AcrobatVersion.empty() && (s.AcroLinked || s.ReaderLinked) &&
-      sys().windowing.FindWindowByClass("AdobeAcrobat")) {
-    running.Add("Acrobat / Reader");
+  bool outlookHint = false;
+  for (const AppRow& row : AppRows()) {
+    if (!row.runningName || !row.runsNow()) continue;
+    running.Add(row.runningName);
+    outlookHint = outlookHint || row.outlookMayUseIt;
   }
   if (running.Empty()) return platform::kIdIgnore;
-  const std::string message = GuardHead() + running.Text() + "\r\n\r\n" + GuardInstructions(wordRunning);
-  return ShowBoxWithHelp(message, kGuardStyle, ApplicationTitle(), App.HelpFile, kGuardHelpContext);
+  const std::string message =
+      GuardHead() + running.Text() + "\r\n\r\n" + GuardInstructions(outlookHint);
+  return ShowBoxWithHelp(message, kGuardStyle, ApplicationTitle(), App.HelpFile,
+                         kGuardHelpContext);
 }

@@ -4,6 +4,7 @@
 
 #include "core/path_text.h"
 #include "core/registry.h"
+#include "core/versions.h"
 #include "platform/registry.h"
 
 std::string OfficeKey(const std::string& version, const std::string& application,
@@ -25,4 +26,16 @@ std::optional<std::string> InstallRootFolder(const std::string& version,
   const std::string folder = StripQuotes(path);
   if (folder.empty()) return std::nullopt;
   return WithSeparator(folder);
+}
+
+std::string FindOfficeVersion(const std::string& application) {
+  for (std::int16_t major = 12; major >= 9; --major) {
+    const std::string version = MakeVersionString(major);
+    std::string path;
+    if (RegReadString(platform::kHkeyLocalMachine, OfficeKey(version, application, "InstallRoot"),
+                      "Path", path)) {
+      return version;
+    }
+  }
+  return "";
 }

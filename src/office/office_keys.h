@@ -14,3 +14,6 @@ int OfficeVersionNumber(const std::string& version);
 // machine, unquoted and ending in "\"; nullopt when it is absent or empty.
 std::optional<std::string> InstallRootFolder(const std::string& version,
                                              const std::string& application);
+// The newest of the Office versions 12 to 9 under which the application is
+// installed (its InstallRoot "Path" reads); "" when none.
+std::string FindOfficeVersion(const std::string& application);

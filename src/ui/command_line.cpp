@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/path_text.h"
+#include "core/message_boxes.h"
 #include "core/registry.h"
+#include "core/titles.h"
 #include "coordination/running_guard.h"
 #include "coordination/app_rows.h"
 #include "ui/frm_setup.h"
@@ -48,10 +50,10 @@ void RunSilently(const std::vector<std::string>& words, std::size_t first, bool 
   for (std::size_t r = 0; r < rows.size(); ++r) {
     if (!marked[r] || !IsBuilt(rows[r]) || rows[r].entry(install, message)) continue;
     if (install) {
-      frmSetup().DispMsgAndHelp(message, kInstallFailureStyle, AppTitle(rows[r].kind),
-                                App.HelpFile, kInstallFailureHelpContext);
+      ShowBoxWithHelp(message, kInstallFailureStyle, InLanguage(*rows[r].title), App.HelpFile,
+                      kInstallFailureHelpContext);
     } else {
-      frmSetup().DispMsg(message, platform::kMbIconExclamation, AppTitle(rows[r].kind));
+      ShowBox(message, platform::kMbIconExclamation, InLanguage(*rows[r].title));
     }
   }
   UnloadFrmSetup();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "coordination/discovery.h"
+#include "core/versions.h"
 #include "core/message_boxes.h"
 #include "coordination/app_rows.h"
 #include "ui/form_design.h"

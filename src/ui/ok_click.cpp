@@ -15,7 +15,7 @@ void ApplyRow(FrmSetup& form, const AppRow& row) {
   if (!ticked && !(GlobalSettings.*row.linked)) return;
   std::string message;
   if (row.entry(ticked, message)) return;
-  form.DispMsgAndHelp(message, kFailureStyle, AppTitle(row.kind), App.HelpFile,
+  form.DispMsgAndHelp(message, kFailureStyle, InLanguage(*row.title), App.HelpFile,
                       kFailureHelpContext);
 }
 }  // namespace

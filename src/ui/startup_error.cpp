@@ -4,7 +4,8 @@
 
 #include "ui/frm_setup.h"
 #include "core/titles.h"
-#include "platform/platform.h"
+#include "core/message_boxes.h"
+#include "platform/message_box.h"
 #include "core/global_settings.h"
 #include "core/settings_file.h"
 
@@ -15,6 +16,6 @@ void ShowStartupError(const RuntimeFailure& failure) {
                                "An error occurred during the setup of Application Translation.");
   const std::string message =
       text + "\r\n" + std::to_string(failure.number) + " " + failure.description;
-  sys().messageBoxes.Show(message, title, platform::kMbIconExclamation, "", 0);
+  ShowBox(message, platform::kMbIconExclamation, title);
   UnloadFrmSetup();
 }

@@ -29,5 +29,5 @@ std::int16_t FindInStartupFolders(const std::string& file, const std::string&, b
 
 bool DetectOtherWordVersions() {
   return DetectOtherVersions({1, ".DOT", kWordTemplate, FindInStartupFolders, QuestionText(),
-                              AppTitle(AppKind::Word)});
+                              InLanguage(kWordTitle)});
 }

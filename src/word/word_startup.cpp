@@ -72,3 +72,10 @@ std::int16_t FindOtherWordAddin(const std::string& fileName, bool checkOnly) {
   }
   return 0;
 }
+
+bool IsWordTemplateInPlace() {
+  // With no Startup folder known there is no place to look: never the root of a drive.
+  const std::string folder = GetWordStartupPath();
+  if (!folder.empty() && FileExists(WithSeparator(folder) + kWordTemplate)) return true;
+  return IsWordAddinInMachineStartup();
+}

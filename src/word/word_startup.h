@@ -8,12 +8,15 @@
 std::string GetWordStartupPath();
 // Whether the template lies in the option Startup folder or, without one,
 // in the installation Startup folder.
-bool IsWordAddinInMachineStartup();
+[[nodiscard]] bool IsWordAddinInMachineStartup();
 // Removes a stale template from the option or installation Startup folder
 // (Word 2000 and later, per-user layout only); false when the installation
 // folder is unknown or the deletion failed.
-bool DeleteOldWordAddin();
+[[nodiscard]] bool DeleteOldWordAddin();
 // Looks for fileName in the option, user and installation Startup folders,
 // in this order, and acts on the first copy found: 1 found (checkOnly),
 // 0 not found or deleted, -1 the deletion failed.
-std::int16_t FindOtherWordAddin(const std::string& fileName, bool checkOnly);
+[[nodiscard]] std::int16_t FindOtherWordAddin(const std::string& fileName, bool checkOnly);
+// Whether the template lies in the Startup folder the installation uses, or
+// in Word's option or installation Startup folder: Word loads it from either.
+[[nodiscard]] bool IsWordTemplateInPlace();

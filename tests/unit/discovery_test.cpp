@@ -1,4 +1,5 @@
 #include "coordination/discovery.h"
+#include "core/versions.h"
 #include "machine_test.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "ui/frm_setup.h"
+#include "coordination/app_rows.h"
 #include "core/titles.h"
 #include "machine_test.h"
 
@@ -50,11 +51,14 @@ TEST_F(MessageBoxTest, TitlesFollowTheLanguage) {
       {AppKind::Reader, "VELTA/Acrobat 連携翻訳(Reader)", "VELTA/Acrobat Translation(Reader)"},
       {AppKind::Pelix, "VELTA/PELIX 連携翻訳", "VELTA/PELIX Translation"},
   };
-  for (const auto& c : cases) {
+  ASSERT_EQ(AppRows().size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const AppRow& row = AppRows()[i];
+    EXPECT_EQ(row.kind, cases[i].kind);
     GlobalSettings.Lang = "JPN";
-    EXPECT_EQ(AppTitle(c.kind), c.japanese);
+    EXPECT_EQ(InLanguage(*row.title), cases[i].japanese);
     GlobalSettings.Lang = "jpn";
-    EXPECT_EQ(AppTitle(c.kind), c.english);
+    EXPECT_EQ(InLanguage(*row.title), cases[i].english);
   }
   GlobalSettings.Lang = "JPN";
   EXPECT_EQ(ApplicationTitle(), "連携翻訳のｾｯﾄｱｯﾌﾟ");

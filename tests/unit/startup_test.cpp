@@ -1,4 +1,5 @@
 #include "coordination/components.h"
+#include "core/product_type.h"
 #include "startup/main.h"
 #include "machine_test.h"
 
