@@ -39,6 +39,6 @@ struct AppRow {
 std::span<const AppRow> AppRows();
 
 // The program can set this application up.
-bool IsBuilt(const AppRow& row);
+[[nodiscard]] bool IsBuilt(const AppRow& row);
 // The application is installed, and the product's component for it too.
-bool IsUsable(const AppRow& row);
+[[nodiscard]] bool IsUsable(const AppRow& row);

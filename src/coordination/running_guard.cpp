@@ -40,8 +40,8 @@ class RunningList {
     if (!text_.empty()) text_ += ",";
     text_ += "  " + name;
   }
-  bool Empty() const { return text_.empty(); }
-  const std::string& Text() const { return text_; }
+  [[nodiscard]] bool Empty() const { return text_.empty(); }
+  [[nodiscard]] const std::string& Text() const { return text_; }
 
  private:
   std::string text_;

@@ -4,4 +4,4 @@
 
 // Before everything is removed: lists the coordinated applications that run
 // and asks Abort (3), Retry (4) or Ignore (5); 5 without a box when none runs.
-std::int16_t CheckRunningProducts();
+[[nodiscard]] std::int16_t CheckRunningProducts();

@@ -3,4 +3,4 @@
 
 // Whether a file lies at exactly this path with ordinary attributes (normal,
 // read-only or archive); hidden and system files and folders do not count.
-bool FileExists(const std::string& path);
+[[nodiscard]] bool FileExists(const std::string& path);

@@ -27,7 +27,7 @@ class OpenKey {
     if (key_) sys().registry.CloseKey(*key_);
   }
   explicit operator bool() const { return key_.has_value(); }
-  platform::RegKey get() const { return *key_; }
+  [[nodiscard]] platform::RegKey get() const { return *key_; }
 
  private:
   std::optional<platform::RegKey> key_;

@@ -8,4 +8,4 @@
 std::string ShippedFile(const std::string& name);
 // Whether path names that very file, by file identity, so that no alias of
 // the program's folder ("\.", "/", "..", an 8.3 name) can pass for another.
-bool IsShippedFile(const std::string& path, const std::string& name);
+[[nodiscard]] bool IsShippedFile(const std::string& path, const std::string& name);

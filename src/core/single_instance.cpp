@@ -16,7 +16,8 @@ bool CheckSingleInstance(platform::WindowHandle window, const std::string& name)
     return false;
   }
   GlobalSettings.MutexHandle = windowing.CreateMutex(name, true).value_or(0);
-  windowing.SetProp(window, name, 1);
+  // An unmarked window only means a later copy cannot bring this one forward.
+  static_cast<void>(windowing.SetProp(window, name, 1));
   return true;
 }
 
@@ -24,7 +25,7 @@ bool FindPrevInstanceWindow(platform::WindowHandle window, long) {
   auto& windowing = sys().windowing;
   if (windowing.GetProp(window, GlobalSettings.InstanceName) == 0) return true;
   if (windowing.IsIconic(window)) windowing.ShowWindow(window, platform::kSwRestore);
-  ForceForegroundWindow(window);
+  static_cast<void>(ForceForegroundWindow(window));  // a refusal leaves nothing more to do
   return false;
 }
 
@@ -32,9 +33,10 @@ bool ForceForegroundWindow(platform::WindowHandle window) {
   auto& windowing = sys().windowing;
   const std::uint32_t foregroundThread = windowing.WindowThreadId(windowing.ForegroundWindow());
   const std::uint32_t targetThread = windowing.WindowThreadId(window);
-  windowing.AttachThreadInput(targetThread, foregroundThread, true);
+  // Without the attachment the request may be refused; its answer tells.
+  static_cast<void>(windowing.AttachThreadInput(targetThread, foregroundThread, true));
   const bool answer = windowing.SetForegroundWindow(window);
-  windowing.AttachThreadInput(targetThread, foregroundThread, false);
+  static_cast<void>(windowing.AttachThreadInput(targetThread, foregroundThread, false));
   return answer;
 }
 

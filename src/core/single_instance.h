@@ -8,10 +8,10 @@
 
 // True when this is the only copy (it now holds the mutex and window is
 // marked); False when another copy runs, which has been brought to the front.
-bool CheckSingleInstance(platform::WindowHandle window, const std::string& name);
+[[nodiscard]] bool CheckSingleInstance(platform::WindowHandle window, const std::string& name);
 // Per-window step of the search for the other copy: False stops the search.
-bool FindPrevInstanceWindow(platform::WindowHandle window, long value);
+[[nodiscard]] bool FindPrevInstanceWindow(platform::WindowHandle window, long value);
 // Brings window to the foreground even from a background process.
-bool ForceForegroundWindow(platform::WindowHandle window);
+[[nodiscard]] bool ForceForegroundWindow(platform::WindowHandle window);
 // Lets go of the mutex when the dialog is unloaded.
 void ReleaseSingleInstance();

@@ -8,6 +8,6 @@
 // looked for at the root of a drive in its place.
 
 // The current user's application-data folder.
-std::optional<std::string> ApplicationDataFolder();
+[[nodiscard]] std::optional<std::string> ApplicationDataFolder();
 // The folder that holds one sub-folder per user profile.
-std::optional<std::string> UserProfilesFolder();
+[[nodiscard]] std::optional<std::string> UserProfilesFolder();

@@ -4,7 +4,7 @@ std::string MakeVersionString(const std::int16_t& major) { return std::to_string
 
 std::string GetVersionName(const std::int16_t& kind, const std::string& version) {
   if (kind < 1 || kind > 6) return "";
-  const std::string cut = version.size() >= 2 ? version.substr(0, version.size() - 2) : "";
+  std::string cut = version.size() >= 2 ? version.substr(0, version.size() - 2) : "";
   if (kind == 4 || kind == 5) return cut;
   if (kind == 6) return version == "9.0" ? "2002" : cut;
   if (version == "8.0") return kind == 1 ? "97/98" : "97";

@@ -30,7 +30,7 @@ std::optional<std::string> InstallRootFolder(const std::string& version,
 
 std::string FindOfficeVersion(const std::string& application) {
   for (std::int16_t major = 12; major >= 9; --major) {
-    const std::string version = MakeVersionString(major);
+    std::string version = MakeVersionString(major);
     std::string path;
     if (RegReadString(platform::kHkeyLocalMachine, OfficeKey(version, application, "InstallRoot"),
                       "Path", path)) {

@@ -9,10 +9,10 @@
 std::string OfficeKey(const std::string& version, const std::string& application,
                       const std::string& tail);
 // The whole-number value of a version ("11.0" is 11); 0 when there is none.
-int OfficeVersionNumber(const std::string& version);
+[[nodiscard]] int OfficeVersionNumber(const std::string& version);
 // The application's installation folder, InstallRoot "Path" in the local
 // machine, unquoted and ending in "\"; nullopt when it is absent or empty.
-std::optional<std::string> InstallRootFolder(const std::string& version,
+[[nodiscard]] std::optional<std::string> InstallRootFolder(const std::string& version,
                                              const std::string& application);
 // The newest of the Office versions 12 to 9 under which the application is
 // installed (its InstallRoot "Path" reads); "" when none.

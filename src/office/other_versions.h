@@ -21,7 +21,7 @@ struct OtherVersionSearch {
 // Walks the list; at the first other version's add-in found, asks the user
 // once; a Yes removes that one and every later one without asking, anything
 // else ends the walk. Clears the last error at the end; always true.
-bool DetectOtherVersions(const OtherVersionSearch& search);
+[[nodiscard]] bool DetectOtherVersions(const OtherVersionSearch& search);
 
 // The folder of a version key below the product's data folder: "VELTA70"
 // gives "7.0", "VELTA120" "12.0", "VELTAM20" "2.0"; "" when the key is too

@@ -17,19 +17,19 @@ class OfficeApplication {
   virtual ~OfficeApplication() = default;
 
   // The number of entries in the application's AddIns collection.
-  virtual std::optional<long> AddInCount(SysError& error) noexcept = 0;
+  [[nodiscard]] virtual std::optional<long> AddInCount(SysError& error) noexcept = 0;
   // The Name of add-in number index.
-  virtual std::optional<std::string> AddInName(long index, SysError& error) noexcept = 0;
+  [[nodiscard]] virtual std::optional<std::string> AddInName(long index, SysError& error) noexcept = 0;
   // Sets the Installed property of add-in number index.
-  virtual AutomationResult SetAddInInstalled(long index, bool installed) noexcept = 0;
+  [[nodiscard]] virtual AutomationResult SetAddInInstalled(long index, bool installed) noexcept = 0;
   // Deletes add-in number index from the collection.
-  virtual AutomationResult DeleteAddIn(long index) noexcept = 0;
+  [[nodiscard]] virtual AutomationResult DeleteAddIn(long index) noexcept = 0;
   // AddIns.Add(file, flag) (Word: Install, Excel: CopyFile); whether an add-in object came back.
-  virtual bool AddAddIn(const std::string& file, bool flag, SysError& error) noexcept = 0;
+  [[nodiscard]] virtual bool AddAddIn(const std::string& file, bool flag, SysError& error) noexcept = 0;
   // Workbooks.Add (Excel only).
-  virtual AutomationResult AddWorkbook() noexcept = 0;
+  [[nodiscard]] virtual AutomationResult AddWorkbook() noexcept = 0;
   // Quit with every optional argument omitted.
-  virtual AutomationResult Quit() noexcept = 0;
+  [[nodiscard]] virtual AutomationResult Quit() noexcept = 0;
 };
 
 class OfficeAutomation {
@@ -37,10 +37,10 @@ class OfficeAutomation {
   virtual ~OfficeAutomation() = default;
 
   // Starts a new instance of progId ("Word.Application"); null, with the error, when it does not start.
-  virtual std::unique_ptr<OfficeApplication> Start(const std::string& progId,
+  [[nodiscard]] virtual std::unique_ptr<OfficeApplication> Start(const std::string& progId,
                                                    SysError& error) noexcept = 0;
   // Whether an instance of the versioned class ("Excel.Application.11") is registered as running.
-  virtual bool IsRunning(const std::string& className) noexcept = 0;
+  [[nodiscard]] virtual bool IsRunning(const std::string& className) noexcept = 0;
 };
 
 }  // namespace platform

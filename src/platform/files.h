@@ -30,25 +30,25 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   // Looks up the exact path in its directory; the entry's attributes, or nullopt when absent.
-  virtual std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept = 0;
+  [[nodiscard]] virtual std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept = 0;
   // Whether both paths name one existing file, told by volume serial number
   // and file index, so that aliases of a path (".", "..", "/", 8.3 names)
   // are seen through; false when either cannot be opened.
-  virtual bool SameFile(const std::string& first, const std::string& second) noexcept = 0;
+  [[nodiscard]] virtual bool SameFile(const std::string& first, const std::string& second) noexcept = 0;
   // Copies a file, overwriting the target.
-  virtual FileResult CopyFile(const std::string& from, const std::string& to) noexcept = 0;
+  [[nodiscard]] virtual FileResult CopyFile(const std::string& from, const std::string& to) noexcept = 0;
   // Deletes one file.
-  virtual FileResult DeleteFile(const std::string& path) noexcept = 0;
+  [[nodiscard]] virtual FileResult DeleteFile(const std::string& path) noexcept = 0;
   // Creates one folder whose parent exists.
-  virtual FileResult CreateFolder(const std::string& path) noexcept = 0;
+  [[nodiscard]] virtual FileResult CreateFolder(const std::string& path) noexcept = 0;
   // Lists the entries matching a wildcard pattern ("C:\dir\*"); nullopt when nothing matches.
   virtual std::optional<std::vector<DirEntry>> Enumerate(const std::string& pattern) noexcept = 0;
   // Deletes a folder and everything in it through the scripting file-system component.
-  virtual FileResult DeleteFolderTree(const std::string& path) noexcept = 0;
+  [[nodiscard]] virtual FileResult DeleteFolderTree(const std::string& path) noexcept = 0;
   // Makes the drive named by the letter the current drive.
-  virtual FileResult SetCurrentDrive(char letter) noexcept = 0;
+  [[nodiscard]] virtual FileResult SetCurrentDrive(char letter) noexcept = 0;
   // Makes the folder the current directory.
-  virtual FileResult SetCurrentDirectory(const std::string& path) noexcept = 0;
+  [[nodiscard]] virtual FileResult SetCurrentDirectory(const std::string& path) noexcept = 0;
   // The current directory.
   virtual std::string CurrentDirectory() noexcept = 0;
   // The folder that holds the running program, without a trailing separator.

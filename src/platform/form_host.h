@@ -53,7 +53,7 @@ class FormHost {
   virtual ~FormHost() = default;
 
   // Creates the form's window hidden and routes its events; nullopt when it cannot be made.
-  virtual std::optional<WindowHandle> Create(const FormDesign& design, FormEvents& events) noexcept = 0;
+  [[nodiscard]] virtual std::optional<WindowHandle> Create(const FormDesign& design, FormEvents& events) noexcept = 0;
   // Shows or hides a control, or the form itself when control is "".
   virtual void SetVisible(const std::string& control, bool visible) noexcept = 0;
   // Enables or disables a control.
@@ -61,7 +61,7 @@ class FormHost {
   // Ticks or clears a check box.
   virtual void SetChecked(const std::string& control, bool checked) noexcept = 0;
   // Whether a check box is ticked.
-  virtual bool IsChecked(const std::string& control) noexcept = 0;
+  [[nodiscard]] virtual bool IsChecked(const std::string& control) noexcept = 0;
   // Sets the caption or text of a control, or of the form when control is "".
   virtual void SetCaption(const std::string& control, const std::string& text) noexcept = 0;
   // Where the window stands now (the host centres it on the screen when made).

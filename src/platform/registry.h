@@ -31,22 +31,22 @@ class Registry {
   virtual ~Registry() = default;
 
   // Opens hive\path with the given access mask; nullopt when it does not open.
-  virtual std::optional<RegKey> OpenKey(std::uint32_t hive, const std::string& path,
+  [[nodiscard]] virtual std::optional<RegKey> OpenKey(std::uint32_t hive, const std::string& path,
                                         std::uint32_t access) noexcept = 0;
   // Creates or opens the non-volatile subkey of an open parent with the given access.
-  virtual std::optional<RegKey> CreateKey(RegKey parent, const std::string& subkey,
+  [[nodiscard]] virtual std::optional<RegKey> CreateKey(RegKey parent, const std::string& subkey,
                                           std::uint32_t access) noexcept = 0;
   // Reads a value into a buffer of bufferSize bytes, measured as the system
   // code page stores it; nullopt when missing, unreadable or larger than the buffer.
-  virtual std::optional<RegValue> QueryValue(RegKey key, const std::string& name,
+  [[nodiscard]] virtual std::optional<RegValue> QueryValue(RegKey key, const std::string& name,
                                              std::uint32_t bufferSize) noexcept = 0;
   // Stores a value of the given type; string data is UTF-8 with its terminating NUL.
-  virtual bool SetValue(RegKey key, const std::string& name, std::uint32_t type,
+  [[nodiscard]] virtual bool SetValue(RegKey key, const std::string& name, std::uint32_t type,
                         const std::string& data) noexcept = 0;
   // Deletes the subkey (which must have no subkeys) of an open parent.
-  virtual bool DeleteKey(RegKey parent, const std::string& subkey) noexcept = 0;
+  [[nodiscard]] virtual bool DeleteKey(RegKey parent, const std::string& subkey) noexcept = 0;
   // Deletes a named value of an open key.
-  virtual bool DeleteValue(RegKey key, const std::string& name) noexcept = 0;
+  [[nodiscard]] virtual bool DeleteValue(RegKey key, const std::string& name) noexcept = 0;
   // Closes a key opened or created above.
   virtual void CloseKey(RegKey key) noexcept = 0;
 };

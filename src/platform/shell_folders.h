@@ -10,9 +10,9 @@ class ShellFolders {
   virtual ~ShellFolders() = default;
 
   // The current user's roaming application-data folder; nullopt when the shell has none.
-  virtual std::optional<std::string> AppDataFolder() noexcept = 0;
+  [[nodiscard]] virtual std::optional<std::string> AppDataFolder() noexcept = 0;
   // The folder holding one sub-folder per user profile; nullopt when the system cannot tell.
-  virtual std::optional<std::string> ProfilesDirectory() noexcept = 0;
+  [[nodiscard]] virtual std::optional<std::string> ProfilesDirectory() noexcept = 0;
 };
 
 }  // namespace platform

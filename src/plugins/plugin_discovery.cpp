@@ -19,7 +19,7 @@ std::string FindAdobeVersion(const std::string& product, const std::string& prog
                              std::string& pluginDir) {
   for (std::int16_t major = 7; major >= 5; --major) {
     pluginDir = "";
-    const std::string version = MakeVersionString(major);
+    std::string version = MakeVersionString(major);
     const std::string key = "Software\\Adobe\\" + product + "\\" + version + "\\InstallPath";
     if (!RegReadString(platform::kHkeyLocalMachine, key, "", pluginDir)) continue;
     const std::string folder = CleanInstallPath(pluginDir);

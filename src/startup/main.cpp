@@ -30,8 +30,9 @@ const RuntimeFailure kDeviceUnavailable{68, "Device unavailable"};
 // has no folder, and that ends the start.
 std::string EnterSystemFolder() {
   std::string stored;
-  RegReadString(platform::kHkeyLocalMachine, kSystemInfoKey, "SYSTEM DIR", stored);
-  const std::string folder = WithoutTrailingSeparator(stored);
+  // A value that cannot be read leaves no folder, which is what ends the start.
+  static_cast<void>(RegReadString(platform::kHkeyLocalMachine, kSystemInfoKey, "SYSTEM DIR", stored));
+  std::string folder = WithoutTrailingSeparator(stored);
   if (folder.empty()) throw kPathNotFound;
   if (sys().files.SetCurrentDrive(folder[0])) throw kDeviceUnavailable;
   if (sys().files.SetCurrentDirectory(folder)) throw kPathNotFound;
@@ -40,7 +41,7 @@ std::string EnterSystemFolder() {
 
 void ReadInstType() {
   const auto read = ReadVidaString("Vida", "InstType", "0");
-  GlobalSettings.InstType = read.count <= 0 ? 0 : ToInteger16(read.text);
+  GlobalSettings.InstType = read.count <= 0 ? std::int16_t{0} : ToInteger16(read.text);
 }
 
 void ReadToolBarName() {

@@ -77,7 +77,8 @@ void RemoveAll() {
       RegCreateSubKey(platform::kHkeyCurrentUser, kProductVersionKey, "LINKPREP") &&
       RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "0");
   if (answer == platform::kIdAbort) {
-    if (zeroWritten) RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "-1");
+    // The result is a courtesy to the uninstaller: nobody is told when it cannot be written.
+    if (zeroWritten) static_cast<void>(RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "-1"));
   } else {
     GlobalSettings.RemoveAllMode = true;
   }
@@ -131,6 +132,8 @@ void SetFormTopmost(FrmSetup& form, std::intptr_t insertAfter, std::uint32_t fla
   const auto pixels = [](int twips, int perPixel) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / perPixel));
   };
-  windowing.SetWindowPos(form.hWnd(), insertAfter, pixels(at.left, twipsX), pixels(at.top, twipsY),
-                         pixels(at.width, twipsX), pixels(at.height, twipsY), flags);
+  // A window that could not be raised is still there to be used.
+  static_cast<void>(windowing.SetWindowPos(form.hWnd(), insertAfter, pixels(at.left, twipsX),
+                                           pixels(at.top, twipsY), pixels(at.width, twipsX),
+                                           pixels(at.height, twipsY), flags));
 }

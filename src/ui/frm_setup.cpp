@@ -107,7 +107,8 @@ void FrmSetup::Form_KeyDown(int& KeyCode, const int& Shift) {
 void FrmSetup::cmdCancel_Click() { UnloadFrmSetup(); }
 
 void FrmSetup::cmdHelp_Click() {
-  sys().messageBoxes.ShowHelpContext(App.HelpFile, kDialogHelpContext);
+  // Help that does not open leaves the dialog as it was; there is nothing to tell.
+  static_cast<void>(sys().messageBoxes.ShowHelpContext(App.HelpFile, kDialogHelpContext));
 }
 
 void FrmSetup::OnClick(const std::string& control) noexcept {

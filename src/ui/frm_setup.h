@@ -21,7 +21,7 @@ class FrmSetup : public platform::FormEvents {
                               const long& lContext);
 
   // Decides what the boxes show; false when the dialog is not to be shown.
-  bool InitDialog();
+  [[nodiscard]] bool InitDialog();
 
   void Form_Load();
   void Form_Unload();
@@ -41,6 +41,6 @@ class FrmSetup : public platform::FormEvents {
 // The form, created on first use.
 FrmSetup& frmSetup();
 // Whether the form exists now.
-bool FrmSetupLoaded();
+[[nodiscard]] bool FrmSetupLoaded();
 // Unloads the form if it exists: Form_Unload runs, the window and the object go.
 void UnloadFrmSetup();

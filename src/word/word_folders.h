@@ -9,17 +9,17 @@
 inline constexpr const char* kWordTemplate = "VELTA130.dot";
 
 // The whole-number value of WordVersion ("11.0" is 11); 0 when there is none.
-int WordVersionNumber();
+[[nodiscard]] int WordVersionNumber();
 // The option Startup folder exactly as Word stored it ("STARTUP-PATH").
-std::optional<std::string> OptionStartupFolder();
+[[nodiscard]] std::optional<std::string> OptionStartupFolder();
 // "Microsoft\Word\Startup" below the current user's application-data folder.
-std::optional<std::string> UserStartupFolder();
+[[nodiscard]] std::optional<std::string> UserStartupFolder();
 // "Startup" below Word's installation folder, its path unquoted.
-std::optional<std::string> InstallStartupFolder();
+[[nodiscard]] std::optional<std::string> InstallStartupFolder();
 // The option Startup folder as stored, else the installation Startup folder.
-std::optional<std::string> MachineStartupFolder();
+[[nodiscard]] std::optional<std::string> MachineStartupFolder();
 
 // The template shipped beside the program.
 std::string ShippedTemplate();
 // Whether path names the shipped template itself, which is never to be deleted.
-bool IsShippedTemplate(const std::string& path);
+[[nodiscard]] bool IsShippedTemplate(const std::string& path);

@@ -4,4 +4,4 @@
 
 // Sets up (install true) or removes the Word coordination: 0 done, -1
 // failed, -3 Word is running; on failure message tells why.
-std::int16_t WordSetup(bool& install, std::string& message);
+[[nodiscard]] std::int16_t WordSetup(bool& install, std::string& message);

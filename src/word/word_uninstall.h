@@ -4,4 +4,4 @@
 // Deletes the template from the folder it was installed into; in unattended
 // mode the install record decides that folder and Word's add-in list loses
 // the entry. False with message set when that failed.
-bool UninstallWordAddin(std::string& message);
+[[nodiscard]] bool UninstallWordAddin(std::string& message);

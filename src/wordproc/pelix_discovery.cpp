@@ -6,7 +6,7 @@
 
 std::string DiscoverPelix() {
   for (std::int16_t major = 9; major >= 7; --major) {
-    const std::string version = MakeVersionString(major);
+    std::string version = MakeVersionString(major);
     std::string path;
     if (RegReadString(platform::kHkeyLocalMachine,
                       "Software\\Meridon\\PELIX\\" + version + "\\APPPATH", "", path)) {

@@ -104,7 +104,7 @@ TEST_F(RunningGuardTest, OnlyCoordinatedApplicationsAreListed) {
   Run("Excel.Application.11");
   Run("PowerPoint.Application.11");
   machine.windowing.AddWindow(3, "AdobeAcrobat");
-  CheckRunningProducts();
+  static_cast<void>(CheckRunningProducts());  // only the list it shows matters here
   const std::string& text = machine.messageBoxes.shown.at(0).text;
   EXPECT_NE(text.find("\r\n\r\n  Word,  Excel,  Acrobat / Reader\r\n\r\n"), std::string::npos)
       << text;
