@@ -1,6 +1,7 @@
 #include "ui/command_line.h"
 #include "startup/main.h"
 #include "machine_test.h"
+#include "word_test.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ TEST_F(DispatchTest, WordsThatNameNoModeEndTheRunQuietly) {
   }
 }
 
-TEST_F(DispatchTest, OptionsSetTheSilentModeAndInstallFolders) {
-  GlobalSettings.WordInstallInfo = "stale";
+TEST_F(DispatchTest, OptionsSetTheSilentMode) {
   Exec({"", "-"});
   EXPECT_TRUE(GlobalSettings.CmdLineMode);
   EXPECT_TRUE(machine.formHost.destroyed);
@@ -149,3 +149,81 @@ TEST_F(DispatchTest, TheDialogIsPlacedTopmostWithoutMovingIt) {
 }
 
 }  // namespace
+
+// The options as ExecCommandLine reads them, judged by what happened to Word
+// (the one application whose coordination the fake machine has) and by the
+// folders left for each application.
+class OptionTest : public WordTest {
+ protected:
+  OptionTest() {
+    InstallProduct();
+    machine.files.AddFolder(kUserStartup);
+    App.HelpFile = "C:\\VELTA\\velta13.chm>main";
+  }
+  void Exec(std::vector<std::string> words) {
+    frmSetup().hWnd();
+    ExecCommandLine(words);
+  }
+  std::string UserTemplate() const { return std::string(kUserStartup) + "\\VELTA130.dot"; }
+};
+
+TEST_F(OptionTest, OptionsAndTheirFoldersAsOneTable) {
+  struct Case {
+    std::vector<std::string> words;
+    bool wordInstalled;  // the template went into the user Startup folder
+    const char* wordFolder;
+    const char* excelFolder;
+  };
+  const Case cases[] = {
+      {{"", "-w"}, true, "", ""},
+      {{"", "-W", "-E"}, true, "", ""},
+      {{"", "-W"}, true, "", ""},
+      {{"", "-O", "-W"}, true, "", ""},
+      {{"", "-E", "D:\\X L"}, false, "", "D:\\X L"},
+      {{"", "-W", "-e", "D:\\X"}, true, "", "D:\\X"},
+      {{"", "-AF", "-AF"}, false, "", ""},
+      {{"", "-W", "C:\\Own", "-E", "-P"}, false, "C:\\Own", ""},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    machine.files.DeleteFile(UserTemplate());
+    GlobalSettings.WordVersion = "11.0";
+    GlobalSettings.WordInstallInfo = "stale";
+    GlobalSettings.ExcelInstallInfo = "stale";
+    Exec(c.words);
+    const std::string shown = c.words.size() > 1 ? c.words[1] + " " + c.words.back() : "";
+    EXPECT_EQ(IsTemplate(UserTemplate()), c.wordInstalled) << shown;
+    EXPECT_EQ(GlobalSettings.WordInstallInfo, c.wordFolder) << shown;
+    EXPECT_EQ(GlobalSettings.ExcelInstallInfo, c.excelFolder) << shown;
+    EXPECT_TRUE(machine.formHost.destroyed) << shown;
+  }
+}
+
+TEST_F(OptionTest, RemovalTakesNoFolderAfterAnOption) {
+  machine.files.AddFile(UserTemplate(), "placed earlier");
+  Exec({"", "U", "-W", "X"});
+  EXPECT_EQ(GlobalSettings.WordInstallInfo, "");
+  EXPECT_FALSE(machine.files.Exists(UserTemplate()));
+}
+
+TEST_F(OptionTest, RemovalFailureBoxHasNoHelp) {
+  machine.automation.running.insert("Word.Application.11");
+  Exec({"", "U", "-W"});
+  ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
+  const auto& removal = machine.messageBoxes.shown[0];
+  EXPECT_EQ(removal.style, 48u);
+  EXPECT_EQ(removal.helpFile, "");
+  EXPECT_EQ(removal.title, "VELTA/Word Translation");
+}
+
+TEST_F(OptionTest, InstallFailureBoxHasStyleHelpFileAndContext) {
+  machine.automation.running.insert("Word.Application.11");
+  Exec({"", "-W"});
+  ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
+  const auto& box = machine.messageBoxes.shown[0];
+  EXPECT_EQ(box.style, 16432u);
+  EXPECT_EQ(box.helpFile, "C:\\VELTA\\velta13.chm>main");
+  EXPECT_EQ(box.helpContext, 50311);
+  EXPECT_EQ(box.title, "VELTA/Word Translation");
+  EXPECT_EQ(box.text.rfind("Unable to setup VELTA/Word Application Translation", 0), 0u) << box.text;
+}

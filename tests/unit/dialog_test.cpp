@@ -246,4 +246,15 @@ TEST_F(WordDialogTest, TickingWordAndPressingOkPutsTheTemplateInItsStartupFolder
   EXPECT_TRUE(machine.formHost.destroyed);
 }
 
+TEST_F(WordDialogTest, AStillTickedCoordinatedRowIsSetUpAgain) {
+  const std::string placed = std::string(kUserStartup) + "\\VELTA130.dot";
+  machine.files.AddFile(placed, "VELTA130.dot of an earlier installation");
+  GlobalSettings.WordLinked = true;
+  frmSetup().hWnd();
+  ASSERT_TRUE(frmSetup().InitDialog());
+  ASSERT_TRUE(machine.formHost.controls["chkWord"].checked);
+  machine.formHost.Click("cmdOK");
+  EXPECT_TRUE(IsTemplate(placed)) << "the earlier copy is replaced by the shipped template";
+}
+
 }  // namespace

@@ -29,6 +29,23 @@ TEST_F(WordOtherVersionsTest, ThisVersionAloneNeedsNoLookupAndNoQuestion) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(WordOtherVersionsTest, AnEntryNamingThisVersionIsNoOtherVersion) {
+  const std::string placed = kStartup + "VELTA130.dot";
+  machine.files.AddFile(placed, "VELTA130.dot of an earlier installation");
+  machine.files.AddFile(kStartup + "OLD130.DOT");  // what a key "velta130" would name
+  SetOptionFolder(kProgramFolder);  // the shipped template is found in a Startup folder too
+  for (const char* vida : {"[Addin]\nVELTA120=VELTA130\n", "[Addin]\nvelta130=OLD130\n",
+                           "[Addin]\nVELTA60=X,Y,Z\nVELTA70=velta130,B,C\n"}) {
+    WriteVida(vida);
+    machine.messageBoxes.answers = {platform::kIdYes};
+    EXPECT_TRUE(DetectOtherWordVersions());
+    EXPECT_TRUE(Boxes().empty()) << vida;
+    EXPECT_TRUE(machine.files.Exists(placed)) << vida;
+    EXPECT_TRUE(machine.files.Exists(kStartup + "OLD130.DOT")) << vida;
+    EXPECT_TRUE(IsTemplate(kShipped)) << vida;
+  }
+}
+
 TEST_F(WordOtherVersionsTest, OneQuestionForTwoFindsAndYesRemovesBoth) {
   WriteVida(
       "[Addin]\nVELTA130=VELTA130\nVELTA60=VELTA60W,VELTA60X,VELTA60P\nVELTA80=VELTA80W\n");
