@@ -10,6 +10,15 @@ namespace platform {
 // The result of an automation call: no value on success, the server's error otherwise.
 using AutomationResult = std::optional<SysError>;
 
+// One add-in object that the application gave back; released when destroyed.
+class OfficeAddIn {
+ public:
+  virtual ~OfficeAddIn() = default;
+
+  // Sets its Installed property.
+  [[nodiscard]] virtual AutomationResult SetInstalled(bool installed) noexcept = 0;
+};
+
 // One started Office application (Word or Excel), driven through its object
 // model; released when destroyed. Add-ins are counted from 1 as Office does.
 class OfficeApplication {
@@ -24,8 +33,10 @@ class OfficeApplication {
   [[nodiscard]] virtual AutomationResult SetAddInInstalled(long index, bool installed) noexcept = 0;
   // Deletes add-in number index from the collection.
   [[nodiscard]] virtual AutomationResult DeleteAddIn(long index) noexcept = 0;
-  // AddIns.Add(file, flag) (Word: Install, Excel: CopyFile); whether an add-in object came back.
-  [[nodiscard]] virtual bool AddAddIn(const std::string& file, bool flag, SysError& error) noexcept = 0;
+  // AddIns.Add(file, flag) (Word: Install, Excel: CopyFile): the add-in object it gave back;
+  // null, with the error, when none came back.
+  [[nodiscard]] virtual std::unique_ptr<OfficeAddIn> AddAddIn(const std::string& file, bool flag,
+                                                              SysError& error) noexcept = 0;
   // Workbooks.Add (Excel only).
   [[nodiscard]] virtual AutomationResult AddWorkbook() noexcept = 0;
   // Quit with every optional argument omitted.

@@ -1,5 +1,8 @@
 #include "fake_services.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace fakes {
 
 std::optional<platform::KernelHandle> FakeProcesses::Start(const std::string& line) noexcept {
@@ -11,10 +14,49 @@ std::optional<platform::KernelHandle> FakeProcesses::Start(const std::string& li
 
 namespace {
 
+// Office compares file names as Windows does, whatever their case.
+bool SameFile(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool Refused(const Faults& faults, const std::string& operation, platform::SysError& error) {
+  if (!faults.ShouldFail(operation)) return false;
+  error = {0x800A03EC, "The server refused the call."};
+  return true;
+}
+
+// An add-in is known by its file, so that it stays the same add-in when the
+// list changes.
+class FakeOfficeAddIn : public platform::OfficeAddIn {
+ public:
+  FakeOfficeAddIn(FakeOfficeAutomation::App& app, std::string file, const Faults& faults)
+      : app_(app), file_(std::move(file)), faults_(faults) {}
+
+  platform::AutomationResult SetInstalled(bool installed) noexcept override {
+    platform::SysError error;
+    if (Refused(faults_, "automation.SetInstalled", error)) return error;
+    for (auto& addIn : app_.addIns) {
+      if (SameFile(addIn.file, file_)) {
+        addIn.installed = installed;
+        return std::nullopt;
+      }
+    }
+    return platform::SysError{0x800A03EC, "The add-in is no longer listed."};
+  }
+
+ private:
+  FakeOfficeAutomation::App& app_;
+  std::string file_;
+  const Faults& faults_;
+};
+
 class FakeOfficeApplication : public platform::OfficeApplication {
  public:
-  FakeOfficeApplication(FakeOfficeAutomation::App& app, const Faults& faults)
-      : app_(app), faults_(faults) {}
+  // Word's AddIns.Add installs when asked; Excel's lists the add-in uninstalled.
+  FakeOfficeApplication(FakeOfficeAutomation::App& app, bool addInstalls, const Faults& faults)
+      : app_(app), addInstalls_(addInstalls), faults_(faults) {}
 
   std::optional<long> AddInCount(platform::SysError& error) noexcept override {
     if (Refused("automation.AddInCount", error)) return std::nullopt;
@@ -36,10 +78,18 @@ class FakeOfficeApplication : public platform::OfficeApplication {
     app_.addIns.erase(app_.addIns.begin() + (index - 1));
     return std::nullopt;
   }
-  bool AddAddIn(const std::string& file, bool flag, platform::SysError& error) noexcept override {
-    if (Refused("automation.AddAddIn", error)) return false;
-    app_.addIns.push_back({file.substr(file.rfind('\\') + 1), flag, file});
-    return true;
+  // A file listed already gives its add-in again.
+  std::unique_ptr<platform::OfficeAddIn> AddAddIn(const std::string& file, bool flag,
+                                                  platform::SysError& error) noexcept override {
+    if (Refused("automation.AddAddIn", error)) return nullptr;
+    auto listed = std::find_if(app_.addIns.begin(), app_.addIns.end(),
+                               [&](const auto& addIn) { return SameFile(addIn.file, file); });
+    if (listed == app_.addIns.end()) {
+      app_.addIns.push_back({file.substr(file.rfind('\\') + 1), false, file});
+      listed = app_.addIns.end() - 1;
+    }
+    if (addInstalls_) listed->installed = flag;
+    return std::make_unique<FakeOfficeAddIn>(app_, file, faults_);
   }
   platform::AutomationResult AddWorkbook() noexcept override {
     platform::SysError error;
@@ -57,11 +107,10 @@ class FakeOfficeApplication : public platform::OfficeApplication {
     return index >= 1 && index <= static_cast<long>(app_.addIns.size());
   }
   bool Refused(const std::string& operation, platform::SysError& error) const {
-    if (!faults_.ShouldFail(operation)) return false;
-    error = {0x800A03EC, "The server refused the call."};
-    return true;
+    return fakes::Refused(faults_, operation, error);
   }
   FakeOfficeAutomation::App& app_;
+  bool addInstalls_;
   const Faults& faults_;
 };
 
@@ -75,7 +124,8 @@ std::unique_ptr<platform::OfficeApplication> FakeOfficeAutomation::Start(
     return nullptr;
   }
   ++found->second.starts;
-  return std::make_unique<FakeOfficeApplication>(found->second, faults_);
+  const bool addInstalls = !progId.starts_with("Excel.");
+  return std::make_unique<FakeOfficeApplication>(found->second, addInstalls, faults_);
 }
 
 }  // namespace fakes

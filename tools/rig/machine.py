@@ -13,6 +13,8 @@ belong to it; '#' starts a comment line:
     component-library program       where vozazozi.dll lies: program (beside
                                     linkprep.exe) or system (the product's folder)
     help-file                       the stand-in velta13.chm in the product's folder
+    pelix-installer C:\PELIX\Bin    the word processor's installer stand-in
+                                    pinstall.exe in this folder (may be repeated)
     vida.ini                        Vida.ini beside linkprep.exe, as indented
       [Vida]                        below (no directive: no Vida.ini)
       Lang=JPN
@@ -34,7 +36,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 from . import wine
-from .paths import HELP_FILE, LINKPREP_EXE, VOZAZOZI_DLL
+from .paths import HELP_FILE, LINKPREP_EXE, PINSTALL_EXE, VOZAZOZI_DLL
 
 PROGRAM_FOLDER = r"C:\Program Files\Meridon\LinkPrep"
 PROGRAM_EXE = PROGRAM_FOLDER + r"\linkprep.exe"
@@ -86,6 +88,7 @@ class Description:
     components: int | None = None
     component_library: str | None = None
     help_file: bool = False
+    pelix_installer_folders: list[str] = field(default_factory=list)
     vida_ini: list[str] | None = None
     registry: list[RegistryValue] = field(default_factory=list)
     folders: list[str] = field(default_factory=list)
@@ -191,6 +194,8 @@ def parse(text: str) -> Description:
             description.component_library = argument
         elif directive == "help-file":
             description.help_file = True
+        elif directive == "pelix-installer":
+            description.pelix_installer_folders.append(argument)
         elif directive == "vida.ini":
             description.vida_ini = _dedented(body) if body else []
         elif directive == "registry":
@@ -251,6 +256,8 @@ def _program_files(description: Description, prefix: wine.Prefix) -> None:
         if not description.product_folder:
             raise DescriptionError("help-file needs a product folder")
         _copy_into(prefix, HELP_FILE, description.product_folder)
+    for folder in description.pelix_installer_folders:
+        _copy_into(prefix, PINSTALL_EXE, folder)
 
 
 def apply(description: Description, prefix: wine.Prefix, window_manager: bool = True) -> None:

@@ -6,6 +6,18 @@
 namespace win32 {
 namespace {
 
+class LateBoundOfficeAddIn final : public platform::OfficeAddIn {
+ public:
+  explicit LateBoundOfficeAddIn(UniqueDispatch addIn) : addIn_(std::move(addIn)) {}
+
+  platform::AutomationResult SetInstalled(bool installed) noexcept override {
+    return PutProperty(addIn_.Get(), L"Installed", {}, BoolArgument(installed));
+  }
+
+ private:
+  UniqueDispatch addIn_;
+};
+
 // An Office application driven by late binding, so that any Office version
 // with the same object model will do.
 class LateBoundOfficeApplication final : public platform::OfficeApplication {
@@ -52,15 +64,17 @@ class LateBoundOfficeApplication final : public platform::OfficeApplication {
     return Call(addIn.Get(), L"Delete", DISPATCH_METHOD).error;
   }
 
-  bool AddAddIn(const std::string& file, bool flag, platform::SysError& error) noexcept override {
+  std::unique_ptr<platform::OfficeAddIn> AddAddIn(const std::string& file, bool flag,
+                                                  platform::SysError& error) noexcept override {
     const UniqueDispatch addIns = AddIns(error);
-    if (!addIns) return false;
+    if (!addIns) return nullptr;
     Arguments arguments;
     arguments.push_back(TextArgument(file));
     arguments.push_back(BoolArgument(flag));
-    const UniqueDispatch added =
+    UniqueDispatch added =
         CallForObject(addIns.Get(), L"Add", DISPATCH_METHOD, std::move(arguments), error);
-    return static_cast<bool>(added);
+    if (!added) return nullptr;
+    return std::make_unique<LateBoundOfficeAddIn>(std::move(added));
   }
 
   platform::AutomationResult AddWorkbook() noexcept override {

@@ -18,6 +18,7 @@ class AddInList {
   explicit AddInList(std::wstring file);
 
   long Count() const { return static_cast<long>(entries_.size()); }
+  const std::vector<AddInEntry>& Entries() const { return entries_; }
   // The full name of add-in number index (from 1); nullopt outside the list.
   std::optional<std::wstring> FullNameAt(long index) const;
   // The entry with this full name, any case; null when it is not listed.

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "addin_manager.h"
+
 namespace officestub {
 namespace {
 
@@ -12,6 +14,24 @@ std::wstring FileNamePart(const std::wstring& fullName) {
 std::wstring FolderPart(const std::wstring& fullName) {
   const size_t slash = fullName.find_last_of(L"\\/");
   return slash == std::wstring::npos ? L"" : fullName.substr(0, slash);
+}
+
+// A floppy or compact disc, the media Excel offers to copy an add-in from.
+bool OnRemovableDisk(const std::wstring& fullName) {
+  if (fullName.size() < 3 || fullName[1] != L':' || fullName[2] != L'\\') return false;
+  const UINT type = GetDriveTypeW(fullName.substr(0, 3).c_str());
+  return type == DRIVE_REMOVABLE || type == DRIVE_CDROM;
+}
+
+// Copies the add-in into the user's add-in folder, made when missing; the
+// copy's full name, "" when it could not be made.
+std::wstring CopyToUserAddInFolder(const std::wstring& fullName) {
+  const std::wstring folder = UserAddInFolder();
+  if (folder.empty()) return L"";
+  CreateDirectoryW(FolderPart(folder).c_str(), nullptr);
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring copy = folder + L"\\" + FileNamePart(fullName);
+  return CopyFileW(fullName.c_str(), copy.c_str(), FALSE) ? copy : L"";
 }
 
 // An add-in is known by its full name, so that an object taken before a
@@ -98,19 +118,27 @@ class AddIns final : public DispatchObject {
     return call.Return(new AddIn(traits_, list_, *fullName));
   }
 
-  // Word: Add(FileName, Install); Excel: Add(Filename, CopyFile), which
-  // lists the add-in without installing it.
+  // Word: Add(FileName, Install). Excel: Add(Filename, CopyFile), which
+  // lists the add-in without installing it; CopyFile counts only for a file
+  // on a removable disk (omitted, where Excel would ask, it is not copied).
   HRESULT Add(Call& call) {
     std::wstring file;
     bool flag = traits_.addInstalls;
     if (const HRESULT hr = call.Text(0, file); FAILED(hr)) return hr;
     if (const HRESULT hr = call.OptionalBool(1, flag); FAILED(hr)) return hr;
-    wchar_t fullName[MAX_PATH] = {};
-    const DWORD length = GetFullPathNameW(file.c_str(), MAX_PATH, fullName, nullptr);
-    const DWORD attributes = GetFileAttributesW(fullName);
+    wchar_t given[MAX_PATH] = {};
+    const DWORD length = GetFullPathNameW(file.c_str(), MAX_PATH, given, nullptr);
+    const DWORD attributes = GetFileAttributesW(given);
     if (length == 0 || length >= MAX_PATH || attributes == INVALID_FILE_ATTRIBUTES ||
         (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
       return call.Raise(traits_.fileNotFound, L"The add-in file could not be found: " + file);
+    }
+    std::wstring fullName = given;
+    if (traits_.addCopiesFromRemovable && flag && OnRemovableDisk(fullName)) {
+      fullName = CopyToUserAddInFolder(fullName);
+      if (fullName.empty()) {
+        return call.Raise(traits_.fileNotFound, L"The add-in file could not be copied: " + file);
+      }
     }
     const AddInEntry* listed = list_->Find(fullName);
     const std::wstring name = listed ? listed->fullName : fullName;

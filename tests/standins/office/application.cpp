@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "addin_list.h"
+#include "addin_manager.h"
 #include "addins.h"
 #include "server_lifetime.h"
 #include "settings.h"
@@ -17,7 +18,11 @@ class Application final : public DispatchObject {
       : DispatchObject(app.Traits().hasWorkbooks ? std::span<const Member>(kExcelMembers)
                                                  : std::span<const Member>(kWordMembers)),
         traits_(app.Traits()),
-        addIns_(std::make_shared<AddInList>(StateFolder() + L"\\" + traits_.addInsFile)) {}
+        version_(app.version),
+        addIns_(std::make_shared<AddInList>(StateFolder() + L"\\" + traits_.addInsFile)) {
+    if (traits_.hasAddInManager) RecallUninstalledAddIns(version_, *addIns_);
+  }
+  ~Application() override { Close(); }
 
  private:
   enum : size_t { kAddIns, kQuit, kWorkbooks };
@@ -41,14 +46,26 @@ class Application final : public DispatchObject {
   }
 
   // Office ends on Quit: here once the caller lets go, and soon in any case.
+  // What Excel keeps in the registry is written before Quit returns, so that
+  // a caller that quits and then tidies the registry finds it there.
   HRESULT Quit() {
+    Close();
     EndSoon();
     return S_OK;
   }
 
+  // Excel closes once: on Quit, or when its last caller lets go without one.
+  void Close() {
+    if (closed_) return;
+    closed_ = true;
+    if (traits_.hasAddInManager) RememberUninstalledAddIns(version_, *addIns_);
+  }
+
   const AppTraits& traits_;
+  int version_;
   std::shared_ptr<AddInList> addIns_;
   std::shared_ptr<long> openWorkbooks_ = std::make_shared<long>(0);
+  bool closed_ = false;
 };
 
 }  // namespace

@@ -12,6 +12,8 @@ constexpr AppTraits kWord{
     .fileNotFound = static_cast<HRESULT>(0x800A1436),  // Word's error 5174
     .noSuchAddIn = static_cast<HRESULT>(0x800A1735),   // Word's error 5941
     .addInstalls = true,
+    .addCopiesFromRemovable = false,
+    .hasAddInManager = false,
     .addInsCanBeDeleted = true,
     .hasWorkbooks = false,
 };
@@ -22,6 +24,8 @@ constexpr AppTraits kExcel{
     .fileNotFound = static_cast<HRESULT>(0x800A03EC),  // Excel's error 1004
     .noSuchAddIn = DISP_E_BADINDEX,
     .addInstalls = false,
+    .addCopiesFromRemovable = true,
+    .hasAddInManager = true,
     .addInsCanBeDeleted = false,
     .hasWorkbooks = true,
 };

@@ -12,13 +12,15 @@ enum class AppKind { kWord, kExcel };
 
 // How the two applications differ in what the program drives.
 struct AppTraits {
-  const wchar_t* name;         // "Word"
-  const wchar_t* addInsFile;   // the persisted add-in list, in the state folder
-  const wchar_t* refuseValue;  // the DWORD setting that makes it refuse to start
-  HRESULT fileNotFound;        // raised by AddIns.Add for a missing file
-  HRESULT noSuchAddIn;         // raised for an index outside the collection
-  bool addInstalls;            // Word's Add installs when asked; Excel's never does
-  bool addInsCanBeDeleted;     // only Word's AddIn has Delete
+  const wchar_t* name;          // "Word"
+  const wchar_t* addInsFile;    // the persisted add-in list, in the state folder
+  const wchar_t* refuseValue;   // the DWORD setting that makes it refuse to start
+  HRESULT fileNotFound;         // raised by AddIns.Add for a missing file
+  HRESULT noSuchAddIn;          // raised for an index outside the collection
+  bool addInstalls;             // Word's Add installs when asked; Excel's never does
+  bool addCopiesFromRemovable;  // Excel's Add copies a file off a removable disk when asked
+  bool hasAddInManager;         // Excel remembers uninstalled add-ins in the registry
+  bool addInsCanBeDeleted;      // only Word's AddIn has Delete
   bool hasWorkbooks;
 };
 
