@@ -1,6 +1,7 @@
 """The command line: unattended installation and removal of Word, and the
 guard of the removal of everything."""
-from rig.word_machine import PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS
+from rig.word_machine import (EARLIER_TEMPLATE_TEXT, PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS,
+                              placed_template)
 from scenario import Run, Scenario, box
 from texts import GUARD_WORD_RUNNING_EN, TITLE_EN, WORD_RUNNING_EN, WORD_TITLE
 from word_fixture import (OWN_FOLDER, REGISTER_WORD, RETURN_NO, STOP_WORD, WORD_RECORD,
@@ -11,14 +12,33 @@ GUARD = box(TITLE_EN, GUARD_WORD_RUNNING_EN, buttons=("Abort", "Retry", "Ignore"
             default="Retry")
 WORD_FAILURE = box(WORD_TITLE["en"], WORD_RUNNING_EN, buttons=("OK", "Help"))
 REMOVAL_FAILURE = box(WORD_TITLE["en"], WORD_RUNNING_EN)
+# What a refused run leaves: the template an earlier installation placed,
+# and Word's add-in list as it was, never written.
+UNTOUCHED = {PLACED_TEMPLATE: EARLIER_TEMPLATE_TEXT, WORD_ADDINS: None}
+OTHER_USER = "Bob"
+LAYOUTS = {"new": "profiles in C:\\users", "old": "profiles in C:\\Documents and Settings"}
+
+
+def installs_and_removes(layout: str) -> Scenario:
+    """Another user's template, placed when that user set the product up, is
+    not the current user's to replace or take away."""
+    others_template = placed_template(layout, OTHER_USER)
+    machine = (word_machine(layout=layout, other_users=(OTHER_USER,)) +
+               f"file {others_template}\n  {EARLIER_TEMPLATE_TEXT.rstrip()}\n")
+    placed = placed_template(layout)
+    return Scenario(
+        f"-W puts the template in Word's Startup folder silently; U -W takes it away"
+        f" ({LAYOUTS[layout]})", machine,
+        [Run(args=["-W"], exit_code=0,
+             files={placed: TEMPLATE_TEXT, others_template: EARLIER_TEMPLATE_TEXT},
+             registry={WORD_RECORD: ""}),
+         Run(args=["U", "-W"], exit_code=0,
+             files={placed: None, others_template: EARLIER_TEMPLATE_TEXT},
+             registry={WORD_RECORD: None})])
+
 
 COMMAND_LINE = [
-    Scenario("-W puts the template in Word's Startup folder silently; U -W takes it away",
-             word_machine(),
-             [Run(args=["-W"], exit_code=0,
-                  files={PLACED_TEMPLATE: TEMPLATE_TEXT}, registry={WORD_RECORD: ""}),
-              Run(args=["U", "-W"], exit_code=0,
-                  files={PLACED_TEMPLATE: None}, registry={WORD_RECORD: None})]),
+    *[installs_and_removes(layout) for layout in LAYOUTS],
     Scenario("-W into a folder of its own registers the template with Word; U -W undoes both",
              word_machine(),
              [Run(args=["-W", OWN_FOLDER], exit_code=0,
@@ -32,15 +52,15 @@ COMMAND_LINE = [
     Scenario("-W and U -W with Word running: each shows why and changes nothing",
              word_machine(coordinated=True),
              [Run(args=["-W"], script=["click:OK"], boxes=[WORD_FAILURE], exit_code=0,
-                  registry={WORD_RECORD: None}),
+                  files=UNTOUCHED, registry={WORD_RECORD: None}),
               Run(args=["U", "-W"], script=["click:OK"], boxes=[REMOVAL_FAILURE], exit_code=0,
-                  files={PLACED_TEMPLATE: TEMPLATE_TEXT})],
+                  files=UNTOUCHED)],
              before=WORD_RUNNING, after=[STOP_WORD]),
     # Each answer changes what the one before it left.
     Scenario("U-All with Word running: Abort keeps everything, Ignore goes on, Retry asks again",
              word_machine(coordinated=True),
              [Run(args=["U-All"], script=["click:Abort"], boxes=[GUARD], exit_code=0,
-                  registry={RETURN_NO: "-1"}, files={PLACED_TEMPLATE: TEMPLATE_TEXT}),
+                  registry={RETURN_NO: "-1"}, files=UNTOUCHED),
               Run(args=["U-All"], script=["click:Ignore"], boxes=[GUARD], exit_code=0,
                   registry={RETURN_NO: "0"}),
               Run(args=["U-All"], script=["click:Retry", "click:Abort"], boxes=[GUARD, GUARD],

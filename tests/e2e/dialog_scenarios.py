@@ -1,6 +1,6 @@
 """The set-up dialog: what it shows, and what OK, Cancel, the close box, Esc,
 help and a second start do."""
-from rig.word_machine import PLACED_TEMPLATE, TEMPLATE_TEXT
+from rig.word_machine import EARLIER_TEMPLATE_TEXT, PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS
 from scenario import Run, Scenario, box
 from setup_form import setup_form
 from texts import CLOSE_CHECKED, CLOSING, START_MENU_HINT_EN, TITLE, WORD_RUNNING_EN, WORD_TITLE
@@ -78,6 +78,6 @@ DIALOG = [
                   boxes=[box(WORD_TITLE["en"], WORD_RUNNING_EN, buttons=("OK", "Help")),
                          closing_box("en")],
                   exit_code=0,
-                  files={PLACED_TEMPLATE: TEMPLATE_TEXT})],
+                  files={PLACED_TEMPLATE: EARLIER_TEMPLATE_TEXT, WORD_ADDINS: None})],
              before=WORD_RUNNING, after=[STOP_WORD]),
 ]

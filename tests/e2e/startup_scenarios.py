@@ -16,7 +16,7 @@ vida.ini
 """
 
 PRODUCT = r"""
-product C:\Program Files\Meridon\VELTA\System
+product C:\Program Files (x86)\Meridon\VELTA\System
 components all
 vida.ini
   [Vida]

@@ -11,8 +11,10 @@ RETURN_NO = (PRODUCT_KEY + r"\LINKPREP", "ReturnNo")
 WORD_RECORD = (PRODUCT_KEY + r"\CLIENT\INSTALLINFO", "MS-Word")
 
 
-def word_machine(language: str = "en", coordinated: bool = False) -> str:
-    return rig_word_machine(language, coordinated) + f"folder {OWN_FOLDER}\n"
+def word_machine(language: str = "en", coordinated: bool = False, layout: str = "new",
+                 other_users: tuple[str, ...] = ()) -> str:
+    return (rig_word_machine(language, coordinated, layout, other_users) +
+            f"folder {OWN_FOLDER}\n")
 
 
 OFFICESTUB = windows_path(OFFICESTUB_EXE)

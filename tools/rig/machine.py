@@ -1,10 +1,14 @@
 r"""Fixture machines: a short text description turned into a Wine prefix.
 
+A machine is 64-bit Windows: the program and the products it serves are
+32-bit, so they lie in C:\Program Files (x86) and see the 32-bit view of the
+machine's registry, which is where the description's keys go.
+
 The description, one directive a line; indented lines below a directive
 belong to it; '#' starts a comment line:
 
     language ja                     en (the default) or ja: the system locale
-    product C:\Program Files\Meridon\VELTA\System
+    product C:\Program Files (x86)\Meridon\VELTA\System
                                     the product is installed with this system
                                     folder: "SYSTEM DIR" is written, the folder made
     components word excel           what the component-library stand-in reports:
@@ -15,32 +19,43 @@ belong to it; '#' starts a comment line:
     help-file                       the stand-in velta13.chm in the product's folder
     pelix-installer C:\PELIX\Bin    the word processor's installer stand-in
                                     pinstall.exe in this folder (may be repeated)
+    office 11 word excel            Office 11 (2003) with these of word excel
+                                    powerpoint, as its installer leaves it: the
+                                    InstallRoot keys of Office and each application
+                                    naming the Office folder in C:\Program Files
+                                    (x86)\Microsoft Office, that folder, Word's
+                                    STARTUP and Excel's XLSTART in it
+    profiles old Alice Bob          the profile layout, new (the default: C:\users
+                                    with Default, Public, the links All Users and
+                                    Default User) or old (C:\Documents and Settings
+                                    with All Users and Default User), and the other
+                                    users' profiles; profiles.py tells more
     vida.ini                        Vida.ini beside linkprep.exe, as indented
       [Vida]                        below (no directive: no Vida.ini)
       Lang=JPN
-    registry                        values in the 32-bit view; a line starting
-      HKLM\SOFTWARE\Some\Key        with a hive names a key, the lines after it
-        Name = text                 its values: text, or dword:N (decimal or 0x);
-        Count = dword:0x10          @ names the default value; a key without
-      HKCU\SOFTWARE\Empty\Key       values is made empty
+    registry                        values; a line starting with a hive names a
+      HKLM\SOFTWARE\Some\Key        key, the lines after it its values: text,
+        Name = text                 expand:text (REG_EXPAND_SZ), or dword:N
+        Count = dword:0x10          (decimal or 0x); @ names the default value; a
+      HKCU\SOFTWARE\Empty\Key       key without values is made empty
     folder C:\Some\Folder           an empty folder
     file C:\Some\File.txt hidden readonly
       the file's lines              a file with optional content and attributes
 
-linkprep.exe always lies in C:\Program Files\Meridon\LinkPrep. APPDATA is the
-user's application-data folder, as Wine names it after the user.
+linkprep.exe always lies in C:\Program Files (x86)\Meridon\LinkPrep. APPDATA
+is the user's application-data folder in the new layout, as Wine names the user.
 """
-import getpass
-import shutil
 from dataclasses import dataclass, field
 from pathlib import Path
 
-from . import wine
+from . import profiles, wine
 from .paths import HELP_FILE, LINKPREP_EXE, PINSTALL_EXE, VOZAZOZI_DLL
+from .registry_file import HIVES, ExpandString, RegistryValue, reg_file
 
-PROGRAM_FOLDER = r"C:\Program Files\Meridon\LinkPrep"
+PROGRAM_FILES = r"C:\Program Files (x86)"
+PROGRAM_FOLDER = PROGRAM_FILES + r"\Meridon\LinkPrep"
 PROGRAM_EXE = PROGRAM_FOLDER + r"\linkprep.exe"
-APPDATA = rf"C:\users\{getpass.getuser()}\AppData\Roaming"
+APPDATA = profiles.app_data()
 SYSTEM_INFO_KEY = r"HKLM\SOFTWARE\Meridon\VELTA\V13.0\SYSTEM INFO"
 COMPONENTS_KEY = r"HKLM\SOFTWARE\LinkPrepStandIns\Components"
 
@@ -53,14 +68,15 @@ COMPONENT_FLAGS = {
     "pelix": 0x10000000,
 }
 FILE_ATTRIBUTES = {"hidden": "+h", "readonly": "+r", "system": "+s"}
-HIVES = {
-    "HKLM": "HKEY_LOCAL_MACHINE",
-    "HKCU": "HKEY_CURRENT_USER",
-    "HKCR": "HKEY_CLASSES_ROOT",
-    "HKU": "HKEY_USERS",
-}
 # Vida.ini is read as an ANSI file in the system code page.
 INI_ENCODINGS = {"en": "cp1252", "ja": "cp932"}
+
+# Office's folder in Microsoft Office by major version, as its installer
+# names it; the applications' names in its keys; the start-up folders it
+# makes there for Word and Excel.
+OFFICE_FOLDERS = {8: "Office", 9: "Office", 10: "Office10", 11: "OFFICE11", 12: "Office12"}
+OFFICE_APPLICATIONS = {"word": "Word", "excel": "Excel", "powerpoint": "PowerPoint"}
+OFFICE_STARTUP_FOLDERS = {"word": "STARTUP", "excel": "XLSTART"}
 
 
 class DescriptionError(ValueError):
@@ -68,17 +84,32 @@ class DescriptionError(ValueError):
 
 
 @dataclass
-class RegistryValue:
-    key: str
-    name: str | None  # None: the key alone, without a value
-    data: str | int | None = None  # an int is a DWORD
-
-
-@dataclass
 class FileEntry:
     path: str
     lines: list[str] | None
     attributes: list[str]
+
+
+def office_folder(version: int) -> str:
+    """Where Office of that major version is installed, without a trailing \\."""
+    return PROGRAM_FILES + "\\Microsoft Office\\" + OFFICE_FOLDERS.get(version, f"Office{version}")
+
+
+@dataclass
+class Office:
+    version: int
+    applications: list[str]
+
+    def registry_values(self) -> list[RegistryValue]:
+        path = office_folder(self.version) + "\\"
+        return [RegistryValue(rf"HKLM\Software\Microsoft\Office\{self.version}.0\{name}"
+                              r"\InstallRoot", "Path", path)
+                for name in ["Common"] + [OFFICE_APPLICATIONS[app] for app in self.applications]]
+
+    def folders(self) -> list[str]:
+        folder = office_folder(self.version)
+        return [folder] + [folder + "\\" + OFFICE_STARTUP_FOLDERS[app]
+                           for app in self.applications if app in OFFICE_STARTUP_FOLDERS]
 
 
 @dataclass
@@ -89,13 +120,17 @@ class Description:
     component_library: str | None = None
     help_file: bool = False
     pelix_installer_folders: list[str] = field(default_factory=list)
+    offices: list[Office] = field(default_factory=list)
+    profile_layout: str = "new"
+    other_profiles: list[str] = field(default_factory=list)
     vida_ini: list[str] | None = None
     registry: list[RegistryValue] = field(default_factory=list)
     folders: list[str] = field(default_factory=list)
     files: list[FileEntry] = field(default_factory=list)
 
     def all_registry_values(self) -> list[RegistryValue]:
-        values = list(self.registry)
+        values = [value for office in self.offices for value in office.registry_values()]
+        values += self.registry
         if self.product_folder is not None:
             values.append(RegistryValue(SYSTEM_INFO_KEY, "SYSTEM DIR", self.product_folder))
         if self.components is not None:
@@ -103,7 +138,8 @@ class Description:
         return values
 
     def all_folders(self) -> list[str]:
-        return self.folders + ([self.product_folder] if self.product_folder else [])
+        folders = [folder for office in self.offices for folder in office.folders()]
+        return folders + self.folders + ([self.product_folder] if self.product_folder else [])
 
 
 def _blocks(text: str):
@@ -147,6 +183,23 @@ def _components(words: list[str]) -> int:
     return mask
 
 
+def _office(words: list[str]) -> Office:
+    if not words or not words[0].isdigit():
+        raise DescriptionError(f"office needs a major version first: {' '.join(words)}")
+    if len(words) < 2 or any(word not in OFFICE_APPLICATIONS for word in words[1:]):
+        raise DescriptionError(f"office names its applications, of word excel powerpoint: "
+                               f"{' '.join(words)}")
+    return Office(int(words[0]), words[1:])
+
+
+def _registry_data(data: str) -> str | int:
+    if data.startswith("dword:"):
+        return _number(data[len("dword:"):])
+    if data.startswith("expand:"):
+        return ExpandString(data[len("expand:"):])
+    return data
+
+
 def _registry(body: list[str]) -> list[RegistryValue]:
     values, key = [], None
     for line in (line.strip() for line in body):
@@ -159,11 +212,7 @@ def _registry(body: list[str]) -> list[RegistryValue]:
         name, equals, data = line.partition("=")
         if not equals:
             raise DescriptionError(f"registry value without '=': {line}")
-        name, data = name.strip(), data.strip()
-        if data.startswith("dword:"):
-            values.append(RegistryValue(key, name, _number(data[len("dword:"):])))
-        else:
-            values.append(RegistryValue(key, name, data))
+        values.append(RegistryValue(key, name.strip(), _registry_data(data.strip())))
     return values
 
 
@@ -173,6 +222,13 @@ def _file(argument: str, body: list[str]) -> FileEntry:
     while words and words[-1] in FILE_ATTRIBUTES:
         attributes.insert(0, words.pop())
     return FileEntry(" ".join(words), _dedented(body) if body else None, attributes)
+
+
+def _profiles(description: Description, words: list[str]) -> None:
+    if not words or words[0] not in profiles.LAYOUTS:
+        raise DescriptionError(f"profiles needs a layout, new or old: {' '.join(words)}")
+    description.profile_layout = words[0]
+    description.other_profiles = words[1:]
 
 
 def parse(text: str) -> Description:
@@ -196,6 +252,10 @@ def parse(text: str) -> Description:
             description.help_file = True
         elif directive == "pelix-installer":
             description.pelix_installer_folders.append(argument)
+        elif directive == "office":
+            description.offices.append(_office(argument.split()))
+        elif directive == "profiles":
+            _profiles(description, argument.split())
         elif directive == "vida.ini":
             description.vida_ini = _dedented(body) if body else []
         elif directive == "registry":
@@ -209,32 +269,16 @@ def parse(text: str) -> Description:
     return description
 
 
-def _reg_string(text: str) -> str:
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
-
-
-def reg_file(values: list[RegistryValue]) -> str:
-    """The values as one .reg file, grouped by key in the order first named."""
-    keys: dict[str, list[RegistryValue]] = {}
-    for value in values:
-        hive, _, rest = value.key.partition("\\")
-        keys.setdefault(HIVES.get(hive.upper(), hive) + "\\" + rest, []).append(value)
-    out = ["Windows Registry Editor Version 5.00", ""]
-    for key, key_values in keys.items():
-        out.append(f"[{key}]")
-        for value in (value for value in key_values if value.name is not None):
-            name = "@" if value.name == "@" else _reg_string(value.name)
-            data = (f"dword:{value.data:08x}" if isinstance(value.data, int)
-                    else _reg_string(value.data))
-            out.append(f"{name}={data}")
-        out.append("")
-    return "\r\n".join(out)
+def _write(target: Path, data: bytes) -> None:
+    """A file of the machine's own: one already there may be a hard link
+    into the template, which must not change."""
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.unlink(missing_ok=True)
+    target.write_bytes(data)
 
 
 def _copy_into(prefix: wine.Prefix, source: Path, windows_folder: str) -> None:
-    folder = prefix.unix_path(windows_folder)
-    folder.mkdir(parents=True, exist_ok=True)
-    shutil.copy2(source, folder / source.name)
+    _write(prefix.unix_path(windows_folder + "\\" + source.name), source.read_bytes())
 
 
 def _program_files(description: Description, prefix: wine.Prefix) -> None:
@@ -243,9 +287,9 @@ def _program_files(description: Description, prefix: wine.Prefix) -> None:
     if LINKPREP_EXE.exists():
         _copy_into(prefix, LINKPREP_EXE, PROGRAM_FOLDER)
     if description.vida_ini is not None:
-        ini = prefix.unix_path(PROGRAM_FOLDER + r"\Vida.ini")
-        ini.write_bytes("".join(line + "\r\n" for line in description.vida_ini)
-                        .encode(INI_ENCODINGS[description.language]))
+        _write(prefix.unix_path(PROGRAM_FOLDER + r"\Vida.ini"),
+               "".join(line + "\r\n" for line in description.vida_ini)
+               .encode(INI_ENCODINGS[description.language]))
     if description.component_library == "program":
         _copy_into(prefix, VOZAZOZI_DLL, PROGRAM_FOLDER)
     elif description.component_library == "system":
@@ -264,15 +308,15 @@ def apply(description: Description, prefix: wine.Prefix, window_manager: bool = 
     """Lays the description onto a fresh prefix whose server is running.
     Without a window manager on the screen, Wine is told not to wait for one:
     it would wait 2 s for each window that is hidden or goes."""
+    values = profiles.lay_profiles(prefix, description.profile_layout,
+                                   description.other_profiles)
     _program_files(description, prefix)
     for folder in description.all_folders():
         prefix.unix_path(folder).mkdir(parents=True, exist_ok=True)
     for file in description.files:
-        target = prefix.unix_path(file.path)
-        target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_bytes("".join(line + "\r\n" for line in file.lines or [])
-                           .encode(INI_ENCODINGS[description.language]))
-    values = description.all_registry_values()
+        _write(prefix.unix_path(file.path), "".join(line + "\r\n" for line in file.lines or [])
+               .encode(INI_ENCODINGS[description.language]))
+    values += description.all_registry_values()
     if not window_manager:
         values.append(RegistryValue(r"HKCU\Software\Wine\X11 Driver", "Managed", "N"))
     if values:
@@ -282,6 +326,8 @@ def apply(description: Description, prefix: wine.Prefix, window_manager: bool = 
     for file in description.files:
         for name in sorted(file.attributes, key=lambda name: name == "readonly"):
             prefix.run(["attrib", FILE_ATTRIBUTES[name], file.path], check=True)
+    if description.profile_layout != "new":
+        prefix.restart_server()
 
 
 def build(description: Description, path: Path, display: str | None,

@@ -1,11 +1,12 @@
 """What a machine holds now: its files and registry values, read for judging
 a run. Files are read from the Unix side; registry keys are exported inside
-the machine, as the server keeps its registry in memory while it runs."""
+the machine, as the server keeps its registry in memory while it runs, by the
+32-bit reg, which sees the keys the program sees."""
 import re
 from pathlib import Path
 
 from .paths import windows_path
-from .wine import Prefix
+from .wine import REG_32, Prefix
 
 VALUE_LINE = re.compile(r'^(@|"(?:[^"\\]|\\.)*")=(.*)$')
 ESCAPES = {"\\": "\\", '"': '"', "n": "\n", "r": "\r", "0": "\0"}
@@ -46,6 +47,6 @@ def registry_values(prefix: Prefix, key: str) -> dict[str, str] | None:
     """The key's own values, None when the key does not exist."""
     export = prefix.path / "export.reg"
     export.unlink(missing_ok=True)
-    if prefix.run(["reg", "export", key, windows_path(export), "/y"]) != 0:
+    if prefix.run([REG_32, "export", key, windows_path(export), "/y"]) != 0:
         return None
     return _values_of_first_key(export.read_text(encoding="utf-16"))

@@ -1,4 +1,10 @@
-"""Wine prefixes: one cached template, and cheap machines cloned from it."""
+r"""Wine prefixes: one cached template, and cheap machines cloned from it.
+
+A prefix is 64-bit Windows, in which 32-bit programs run (WOW64), as most
+users have it: C:\Program Files (x86), and a registry whose HKLM\Software a
+32-bit program sees in a view of its own. The rig writes and reads the
+registry with the 32-bit regedit and reg of C:\windows\syswow64, so that it
+sees what the program sees."""
 import contextlib
 import fcntl
 import os
@@ -6,12 +12,13 @@ import shutil
 import subprocess
 from pathlib import Path
 
+from . import profiles
 from .paths import WINE_CACHE
 
 LOCALES = {"en": "en_US.UTF-8", "ja": "ja_JP.UTF-8"}
 
 # Bump when the template's recipe changes, so that cached templates are remade.
-TEMPLATE_RECIPE = "linkprep-template 2"
+TEMPLATE_RECIPE = "linkprep-template 3 win64"
 
 # Settings every machine shares. Wine draws the window frames itself (Xvfb has
 # no window manager, and a screenshot should show the title bar), and the
@@ -40,9 +47,13 @@ TEMPLATE_SETTINGS = r"""Windows Registry Editor Version 5.00
 OWN_COPIES = ["system.reg", "user.reg", "userdef.reg",
               "drive_c/windows/win.ini", "drive_c/windows/system.ini"]
 
+SYSWOW64 = r"C:\windows\syswow64"
+REGEDIT_32 = SYSWOW64 + r"\regedit.exe"
+REG_32 = SYSWOW64 + r"\reg.exe"
+
 
 class Prefix:
-    """A 32-bit Wine prefix with its language and display."""
+    """A 64-bit Wine prefix with its language and display."""
 
     def __init__(self, path: Path, language: str = "en", display: str | None = None):
         self.path = Path(path)
@@ -65,7 +76,7 @@ class Prefix:
     def env(self) -> dict:
         env = dict(os.environ)
         locale = LOCALES[self.language]
-        env.update(WINEPREFIX=str(self.path), WINEARCH="win32", WINEDEBUG="-all",
+        env.update(WINEPREFIX=str(self.path), WINEARCH="win64", WINEDEBUG="-all",
                    LANG=locale, LC_ALL=locale)
         env.pop("DISPLAY", None)
         if self.display:
@@ -97,10 +108,10 @@ class Prefix:
         return started
 
     def import_registry(self, reg_text: str) -> None:
-        """Imports a whole .reg file in one regedit run."""
+        """Imports a whole .reg file in one run of the 32-bit regedit."""
         reg_file = self.path / "fixture.reg"
         reg_file.write_text(reg_text, encoding="utf-16")
-        self.run(["regedit", "/S", reg_file], check=True)
+        self.run([REGEDIT_32, "/S", reg_file], check=True)
 
     def start_server(self) -> None:
         # One persistent server per machine keeps every later start cheap.
@@ -117,6 +128,11 @@ class Prefix:
                 started.kill()
                 started.wait()
         self._started.clear()
+
+    def restart_server(self) -> None:
+        """A new session, which takes the user's folders afresh."""
+        self.stop_server()
+        self.start_server()
 
 
 @contextlib.contextmanager
@@ -146,6 +162,7 @@ def ensure_template() -> Path:
             subprocess.run(["wineboot", "-i"], env=env, check=True, stdin=subprocess.DEVNULL,
                            stdout=log, stderr=log, timeout=300)
         prefix.import_registry(TEMPLATE_SETTINGS)
+        profiles.lay_new_layout(prefix)
         prefix.stop_server()
         (template / "fixture.reg").unlink()
         prefix.log.unlink()
