@@ -1,5 +1,6 @@
 """tools/bench: see the usage text below."""
 import argparse
+import os
 import platform
 import subprocess
 import sys
@@ -39,12 +40,8 @@ def header(language: str, rounds: int) -> list[str]:
     wine_version = subprocess.run(["wine", "--version"], capture_output=True,
                                   text=True).stdout.strip()
     return [f"machine: Word 2003, {'English' if language == 'en' else 'Japanese'}; "
-            f"{wine_version}; {platform.machine()}, {_cores()} cores; {rounds} rounds"]
-
-
-def _cores() -> int:
-    import os
-    return len(os.sched_getaffinity(0))
+            f"{wine_version}; {platform.machine()}, {len(os.sched_getaffinity(0))} cores; "
+            f"{rounds} rounds"]
 
 
 def main(argv: list[str]) -> int:

@@ -70,13 +70,15 @@ def timed(prefix: Prefix, args: list[str], capture: bool = False) -> Run:
 
 def until_visible(prefix: Prefix, args: list[str]) -> Run:
     """The milliseconds from a program's start until its first visible window,
-    as the timer program in the machine reports them."""
+    as the timer program in the machine reports them; the output is that
+    window's class."""
     run = timed(prefix, [programs.on_machine(programs.VISIBLE_AFTER), *args], capture=True)
+    milliseconds, _, window_class = run.output.strip().partition(" ")
     try:
-        shown = float(run.output.strip()) if run.code == 0 else None
+        shown = float(milliseconds) if run.code == 0 else None
     except ValueError:
         shown = None
-    return Run(shown, run.code, run.output)
+    return Run(shown, run.code, window_class if shown is not None else run.output)
 
 
 def peak_kib(prefix: Prefix, args: list[str]) -> int | None:

@@ -50,7 +50,7 @@ class Bench:
         self.cases[case.key] = case
         return case
 
-    def measure(self, case: Case) -> measure.Run:
+    def run_once(self, case: Case) -> measure.Run:
         if case.before:
             case.before()
         if case.visible:
@@ -69,12 +69,12 @@ class Bench:
         self.groups.append(group)
         for unit in group.units:
             for case in unit:
-                self.measure(case)
+                self.run_once(case)
         for number in range(rounds):
             shift = number % len(group.units)
             for unit in group.units[shift:] + group.units[:shift]:
                 for case in unit:
-                    case.runs.append(self.measure(case))
+                    case.runs.append(self.run_once(case))
 
 
 def exit_code(expected: int, then: Callable[[], str | None] | None = None):
@@ -93,34 +93,42 @@ def template_placed(prefix: Prefix, wanted: bool) -> Callable[[], str | None]:
     return check
 
 
+MESSAGE_BOX_CLASS = "#32770"
+
+
+def shows_no_box(run: measure.Run) -> str | None:
+    return "a message box was shown, not the dialog" if run.output == MESSAGE_BOX_CLASS else None
+
+
 def silent_group(bench: Bench) -> Group:
     p = bench.prefix
     on = programs.on_machine
     empty = bench.add(Case("empty", "empty Win32 program", [on(programs.EMPTY)],
                            check=exit_code(0)))
-    hidden = bench.add(Case("hidden", "one hidden window, made and destroyed",
+    hidden = bench.add(Case("hidden", "one hidden window made and destroyed",
                             [on(programs.HIDDEN_WINDOW)], floor="empty", check=exit_code(0)))
     floor_install = bench.add(Case(
-        "floor-W", "only what a silent -W must (COM running check, copy, record)",
+        "floor-W", "floor of -W: running check, copy, record",
         [on(programs.SILENT_WORD)], floor="empty", check=exit_code(0, template_placed(p, True))))
     floor_remove = bench.add(Case(
-        "floor-U-W", "only what a silent U -W must (COM running check, delete, record)",
+        "floor-U-W", "floor of U -W: running check, delete, record",
         [on(programs.SILENT_WORD), "U"], floor="empty",
         check=exit_code(0, template_placed(p, False))))
     install = bench.add(Case("linkprep-W", "linkprep.exe -W", [programs.LINKPREP, "-W"],
                              floor="floor-W", check=exit_code(0, template_placed(p, True))))
     remove = bench.add(Case("linkprep-U-W", "linkprep.exe U -W", [programs.LINKPREP, "U", "-W"],
                             floor="floor-U-W", check=exit_code(0, template_placed(p, False))))
-    return Group("silent runs, whole process (Word 2003 machine)",
+    return Group("silent runs, whole process",
                  [[install, remove], [floor_install, floor_remove], [empty], [hidden]])
 
 
 def dialog_group(bench: Bench) -> Group:
     floor = bench.add(Case(
-        "floor-dialog", "a window with the dialog's controls, start until visible",
+        "floor-dialog", "floor of the dialog: its controls shown",
         [programs.on_machine(programs.DIALOG_CONTROLS), bench.language], visible=True))
-    dialog = bench.add(Case("linkprep-dialog", "linkprep.exe dialog, start until visible",
-                            [programs.LINKPREP], floor="floor-dialog", visible=True))
+    dialog = bench.add(Case("linkprep-dialog", "linkprep.exe, the dialog",
+                            [programs.LINKPREP], floor="floor-dialog", visible=True,
+                            check=shows_no_box))
     return Group("the dialog, from start until its window is visible", [[dialog], [floor]])
 
 
@@ -131,7 +139,7 @@ def sweep_group(bench: Bench, profiles: Profiles, count: int) -> Group:
         present = profiles.templates_present()
         return None if run.code == present else f"found {run.code} templates of {present}"
 
-    loop = bench.add(Case(f"sweep-{count}", f"bare loop over {count:,} profiles",
+    loop = bench.add(Case(f"sweep-{count}", f"bare loop, {count:,} profiles",
                           [programs.on_machine(programs.PROFILE_SWEEP)],
                           before=profiles.reseed, check=finds_every_template))
     remove_all = bench.add(Case(f"linkprep-U-All-{count}", f"linkprep.exe U-All, {count:,} profiles",

@@ -27,11 +27,11 @@ def subjects(language: str) -> list[Subject]:
     on = programs.on_machine
     return [
         Subject("linkprep.exe -W", [programs.LINKPREP, "-W"], [programs.LINKPREP, "U", "-W"]),
-        Subject("floor: only what a silent -W must", [on(programs.SILENT_WORD)],
+        Subject("floor of -W", [on(programs.SILENT_WORD)],
                 [on(programs.SILENT_WORD), "U"]),
         Subject("empty Win32 program", [on(programs.EMPTY)]),
-        Subject("linkprep.exe dialog, start until visible", [programs.LINKPREP], visible=True),
-        Subject("floor: a window with the dialog's controls, start until visible",
+        Subject("linkprep.exe, the dialog until visible", [programs.LINKPREP], visible=True),
+        Subject("floor of the dialog until visible",
                 [on(programs.DIALOG_CONTROLS), language], visible=True),
     ]
 
@@ -93,6 +93,51 @@ def _keyed(spans: list[trace_log.Span]) -> dict[tuple[str, int], float]:
     return keyed
 
 
+# Where a step's time goes, by the start of its label.
+CATEGORIES = [
+    ("Wine starts the process", ("Wine starts",)),
+    ("maps the imported DLLs", ("maps the",)),
+    ("starts the DLLs", ("starts ",)),
+    ("C runtime start-up", ("C runtime",)),
+    ("COM", ("CoInitializeEx", "CoUninitialize", "CLSIDFromProgID", "GetActiveObject",
+             "CoCreateInstance")),
+    ("windows (made, shown, destroyed)", ("CreateWindowExW", "DestroyWindow", "ShowWindow",
+                                          "SetWindowPos", "RegisterClassExW", "CreateFontW",
+                                          "InitCommonControlsEx", "SetPropW")),
+    ("component library", ("LoadLibrary",)),
+    ("own work and unlisted calls", ("own work",)),
+    ("the process ends", ("the process ends",)),
+]
+OTHER = "other listed calls"
+
+
+def _category(label: str) -> str:
+    return next((name for name, starts in CATEGORIES if label.startswith(starts)), OTHER)
+
+
+def _by_category(spans: list[trace_log.Span]) -> dict[str, float]:
+    sums: dict[str, float] = {}
+    for span in spans:
+        sums[_category(span.label)] = sums.get(_category(span.label), 0.0) + span.milliseconds
+    return sums
+
+
+def categories(chosen: list[Subject], traced: list[list[list[trace_log.Span]]]) -> list[str]:
+    """Each subject's medians by category, side by side."""
+    names = [name for name, _ in CATEGORIES] + [OTHER]
+    lines = ["where the time goes (median ms of the traced runs)",
+             "| | " + " | ".join(subject.name for subject in chosen) + " |",
+             "| --- |" + " ---: |" * len(chosen)]
+    for name in names + ["total"]:
+        cells = []
+        for runs in traced:
+            values = [_total(spans) if name == "total" else _by_category(spans).get(name, 0.0)
+                      for spans in runs]
+            cells.append(_median(values))
+        lines.append(f"| {name} | " + " | ".join(cells) + " |")
+    return lines
+
+
 def _total(spans: list[trace_log.Span]) -> float:
     return (spans[-1].end - spans[0].start) * 1000
 
@@ -126,20 +171,25 @@ def run(prefix: Prefix, language: str, runs: int, out: Path) -> list[str]:
     for old in out.glob("*.log"):
         old.unlink()
     prefix.import_registry(relay_settings())
+    chosen = subjects(language)
+    traced: list[list[list[trace_log.Span]]] = [[] for _ in chosen]
+    untraced: list[list[float]] = [[] for _ in chosen]
+    for subject in chosen:  # warm
+        _reset(prefix, subject)
+        untraced_run(prefix, subject)
+    # Round after round, so that a machine busy for a while weighs on every subject alike.
+    for attempt in range(1, runs + 1):
+        for number, subject in enumerate(chosen):
+            _reset(prefix, subject)
+            spans = traced_run(prefix, subject, out / f"{number + 1}-{attempt}.log")
+            if spans:
+                traced[number].append(spans)
+            _reset(prefix, subject)
+            if (figure := untraced_run(prefix, subject)) is not None:
+                untraced[number].append(figure)
     lines = [f"trace: {CHANNELS}, relayed calls of the programs themselves; "
              f"raw traces in {out}", "the relay slows a traced run: compare steps, "
              "and the untraced figure for the whole", ""]
-    for number, subject in enumerate(subjects(language), 1):
-        _reset(prefix, subject)
-        untraced_run(prefix, subject)  # warm
-        traced, untraced = [], []
-        for attempt in range(1, runs + 1):
-            _reset(prefix, subject)
-            spans = traced_run(prefix, subject, out / f"{number}-{attempt}.log")
-            if spans:
-                traced.append(spans)
-            _reset(prefix, subject)
-            if (figure := untraced_run(prefix, subject)) is not None:
-                untraced.append(figure)
-        lines += summary(subject, traced, untraced) + [""]
-    return lines
+    for number, subject in enumerate(chosen):
+        lines += summary(subject, traced[number], untraced[number]) + [""]
+    return lines + categories(chosen, traced)

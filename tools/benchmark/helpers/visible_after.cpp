@@ -1,6 +1,6 @@
 // Times a program from its start until its first visible top-level window:
 //   visible_after.exe PROGRAM [ARGUMENTS...]
-// prints the milliseconds, then ends the program. Exit codes: 0 timed,
+// prints the milliseconds and the window's class, then ends the program. Exit codes: 0 timed,
 // 1 bad command line or the program could not start, 2 it ended or showed
 // nothing within the patience.
 #include <windows.h>
@@ -13,7 +13,7 @@ constexpr ULONGLONG kPatienceMs = 30000;
 
 struct Search {
   DWORD processId;
-  bool found;
+  HWND found;
 };
 
 BOOL CALLBACK LookAt(HWND window, LPARAM context) {
@@ -21,12 +21,12 @@ BOOL CALLBACK LookAt(HWND window, LPARAM context) {
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
   if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
-  search->found = true;
+  search->found = window;
   return FALSE;
 }
 
-bool ShowsWindow(DWORD processId) {
-  Search search{processId, false};
+HWND ShownWindow(DWORD processId) {
+  Search search{processId, nullptr};
   EnumWindows(LookAt, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
@@ -70,17 +70,20 @@ int main() {
     return 1;
   }
   const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
-  bool shown = false;
+  HWND shown = nullptr;
   // Polled every millisecond: a wait for a window event would need a hook in the other process.
-  while (!(shown = ShowsWindow(process.dwProcessId)) && GetTickCount64() < deadline &&
+  while ((shown = ShownWindow(process.dwProcessId)) == nullptr && GetTickCount64() < deadline &&
          WaitForSingleObject(process.hProcess, 1) == WAIT_TIMEOUT) {
   }
   QueryPerformanceCounter(&now);
   if (shown) {
-    char line[32];
-    std::snprintf(line, sizeof line, "%.1f\n",
+    char className[256] = {};
+    GetClassNameA(shown, className, sizeof className);
+    char line[320];
+    std::snprintf(line, sizeof line, "%.1f %s\n",
                   1000.0 * static_cast<double>(now.QuadPart - started.QuadPart) /
-                      static_cast<double>(frequency.QuadPart));
+                      static_cast<double>(frequency.QuadPart),
+                  className);
     Print(line);
   } else {
     Print("no window\n");
