@@ -7,7 +7,6 @@ from pathlib import PureWindowsPath
 
 LINE = re.compile(r"^\s*(\d+\.\d+):([0-9a-f]+):([0-9a-f]+):(.*)$")
 LOADED = re.compile(r'trace:loaddll:build_module Loaded L"(.*)" at')
-UNLOADED = re.compile(r'trace:loaddll:free_modref Unloaded module L"(.*)"')
 DLL_ENTRY = re.compile(r'Call PE DLL \(proc=\w+,module=\w+ L"(.*?)",reason=(\w+)')
 CALL = re.compile(r"Call ([\w.]+)\.(\w+)\((.*)\) ret=\w+$")
 RETURN = re.compile(r"Ret  ([\w.]+)\.(\w+)\(\) retval=(\w+)")
@@ -104,7 +103,6 @@ class Process:
     entry: float | None = None
     calls: list[Call] = field(default_factory=list)  # the program's own, not nested
     counted: list[tuple[float, str]] = field(default_factory=list)
-    last: float = 0.0
 
 
 def _detail(function: str, arguments: str) -> str:
@@ -116,11 +114,18 @@ def _detail(function: str, arguments: str) -> str:
     return ""
 
 
+def _number(word: str) -> int | None:
+    try:
+        return int(word, 16)
+    except ValueError:
+        return None
+
+
 def _top_level_windows(calls: list[Call]) -> set[str]:
     """The windows the program made without a parent: its forms."""
     return {call.result for call in calls
             if call.function == "CreateWindowExW" and len(call.arguments) > 8 and
-            int(call.arguments[8], 16) == 0}
+            _number(call.arguments[8]) == 0}
 
 
 def _shows(call: Call, forms: set[str]) -> bool:
@@ -129,7 +134,7 @@ def _shows(call: Call, forms: set[str]) -> bool:
         return False
     if call.arguments[0].lstrip("0") not in forms:
         return False
-    flags = int(call.arguments[-1], 16)
+    flags = _number(call.arguments[-1]) or 0
     return flags & SHOWN_FLAG != 0 if call.function == "SetWindowPos" else flags != 0
 
 
@@ -146,7 +151,6 @@ class _Reader:
             return
         stamp, pid, tid, rest = float(match[1]), match[2], match[3], match[4]
         process = self.processes.setdefault(pid, Process(pid, stamp))
-        process.last = stamp
         thread = (pid, tid)
         depth = self.depth.get(thread, 0)
         if loaded := LOADED.search(rest):
@@ -243,8 +247,9 @@ def _call_label(function: str, detail: str, count: int, loads: list[str]) -> str
     return label
 
 
-def _merged_calls(process: Process, until: float | None) -> list[tuple[str, Span]]:
-    """The program's calls, a run of the same call (and detail) as one step."""
+def _merged_calls(process: Process, until_shown: bool) -> list[tuple[str, Span]]:
+    """The program's calls, a run of the same call (and detail) as one step;
+    until_shown: up to the call that shows its first form."""
     steps: list[tuple[str, Span]] = []
     run: list[Call] = []
     forms = _top_level_windows(process.calls)
@@ -257,22 +262,13 @@ def _merged_calls(process: Process, until: float | None) -> list[tuple[str, Span
             run.clear()
 
     for call in process.calls:
-        if until is not None and call.start > until:
-            break
         if run and (call.function, call.detail) != (run[0].function, run[0].detail):
             close()
         run.append(call)
-        if until is not None and _shows(call, forms):
+        if until_shown and _shows(call, forms):
             break
     close()
     return steps
-
-
-def visible_at(process: Process) -> float | None:
-    """When the program's first window was shown: the end of the call that showed it."""
-    forms = _top_level_windows(process.calls)
-    shown = next((call for call in process.calls if _shows(call, forms)), None)
-    return shown.end if shown else None
 
 
 def _started_together(attaches: list[Span]) -> Span:
@@ -302,8 +298,7 @@ def timeline(process: Process, launched: float | None, reaped: float | None,
     if small:
         spans.append(_started_together(small))
     begun = spans[-1].end
-    visible = visible_at(process) if until_visible else None
-    steps = _merged_calls(process, visible)
+    steps = _merged_calls(process, until_visible)
     if steps:
         spans.append(Span("C runtime start-up to the program's first call", begun,
                           steps[0][1].start))
