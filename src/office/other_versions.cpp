@@ -1,12 +1,11 @@
 #include "office/other_versions.h"
 
-#include <optional>
-
 #include "core/get_field.h"
 #include "core/last_error.h"
 #include "core/message_boxes.h"
 #include "core/path_text.h"
 #include "core/settings_file.h"
+#include "core/user_folders.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -71,4 +70,12 @@ std::string VersionFolderOf(const std::string& key) {
   const std::size_t digitsAt = key.find("VELTAM") != std::string::npos ? 6 : 5;
   if (key.size() <= digitsAt + 1) return "";
   return key.substr(digitsAt, key.size() - digitsAt - 1) + ".0";
+}
+
+std::optional<std::string> ProductDataCopy(const std::string& file,
+                                           const std::string& versionFolder) {
+  const auto appData = ApplicationDataFolder();
+  if (!appData || versionFolder.empty()) return std::nullopt;
+  const char* product = file.find("VELTAM") != std::string::npos ? "RIVIREVE" : "VELTA";
+  return *appData + "\\Meridon\\" + product + "\\" + versionFolder + "\\" + file;
 }

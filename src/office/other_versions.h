@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Earlier versions of the product left add-ins of their own, listed in the
@@ -27,3 +28,10 @@ struct OtherVersionSearch {
 // gives "7.0", "VELTA120" "12.0", "VELTAM20" "2.0"; "" when the key is too
 // short to hold a version.
 std::string VersionFolderOf(const std::string& key);
+
+// Where an earlier version kept a copy of its add-in below the user's
+// application data: "\Meridon\VELTA\<version folder>\<file>", or below
+// "\Meridon\RIVIREVE" for the "VELTAM" edition's files; nullopt when the
+// application-data folder or the version folder is unknown.
+std::optional<std::string> ProductDataCopy(const std::string& file,
+                                           const std::string& versionFolder);

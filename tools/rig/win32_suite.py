@@ -24,10 +24,10 @@ def _removable_drive(prefix: wine.Prefix) -> None:
     folder = prefix.path / "removable-disk"
     folder.mkdir()
     (prefix.path / "dosdevices" / REMOVABLE_DRIVE).symlink_to(folder)
-    # Wine's own setting, in the registry view of Wine's own services, which
-    # learn the drives' types as they start.
+    # Wine's own setting, in the 64-bit registry view of Wine's own services,
+    # which learn the drives' types as they start.
     prefix.run(["reg", "add", r"HKLM\Software\Wine\Drives", "/v", REMOVABLE_DRIVE, "/d", "floppy",
-                "/f"], check=True)
+                "/f", "/reg:64"], check=True)
     prefix.stop_server()
     prefix.start_server()
 
