@@ -24,12 +24,11 @@ std::optional<double> RadixNumber(const std::string& text) {
   const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[1])));
   const int radix = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
   if (radix == 0) return std::nullopt;
-  char* end = nullptr;
-  const unsigned long value = std::strtoul(text.c_str() + 2, &end, radix);
-  if (*end != '\0' || std::isspace(static_cast<unsigned char>(text[2])) || text[2] == '-' ||
-      text[2] == '+') {
-    return std::nullopt;
-  }
+  // Only digits of the radix: strtoul would also take blanks, a sign or "0x".
+  const std::string digits = text.substr(2);
+  const char* allowed = radix == 16 ? "0123456789abcdefABCDEF" : "01234567";
+  if (digits.find_first_not_of(allowed) != std::string::npos) return std::nullopt;
+  const unsigned long value = std::strtoul(digits.c_str(), nullptr, radix);
   if (value > 0xFFFF) return 70000.0;  // out of range whatever its sign
   return static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
 }

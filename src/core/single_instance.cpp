@@ -3,19 +3,18 @@
 #include "platform/platform.h"
 #include "core/global_settings.h"
 
-namespace {
-constexpr std::uint32_t kMutexAllAccess = 0x1F0001;
-}
-
 bool CheckSingleInstance(platform::WindowHandle window, const std::string& name) {
   GlobalSettings.InstanceName = name;
   auto& windowing = sys().windowing;
-  if (const auto other = windowing.OpenMutex(name, kMutexAllAccess, true)) {
+  using Outcome = platform::MutexCreation::Outcome;
+  const platform::MutexCreation mutex = windowing.CreateMutex(name, true);
+  if (mutex.outcome == Outcome::AlreadyExisted || mutex.outcome == Outcome::AccessDenied) {
+    if (mutex.handle != 0) windowing.CloseHandle(mutex.handle);
     windowing.EnumTopLevelWindows(FindPrevInstanceWindow, 1);
-    windowing.CloseHandle(*other);
     return false;
   }
-  GlobalSettings.MutexHandle = windowing.CreateMutex(name, true).value_or(0);
+  // A mutex that cannot be made at all leaves this copy running as the only one.
+  GlobalSettings.MutexHandle = mutex.handle;
   // An unmarked window only means a later copy cannot bring this one forward.
   static_cast<void>(windowing.SetProp(window, name, 1));
   return true;

@@ -10,16 +10,25 @@ namespace platform {
 
 inline constexpr int kSwRestore = 9;
 
+// What creating a named mutex came to.
+struct MutexCreation {
+  enum class Outcome {
+    Created,         // this process made it
+    AlreadyExisted,  // another holder has it; handle is one more handle to it
+    AccessDenied,    // it exists, held where this user may not open it
+    Failed,
+  };
+  Outcome outcome = Outcome::Failed;
+  KernelHandle handle = 0;  // this process's handle, 0 when none
+};
+
 // Top-level windows, window properties and named mutexes.
 class Windowing {
  public:
   virtual ~Windowing() = default;
 
-  // Opens an existing named mutex with the access mask; nullopt when none exists.
-  [[nodiscard]] virtual std::optional<KernelHandle> OpenMutex(const std::string& name, std::uint32_t access,
-                                                bool inheritable) noexcept = 0;
-  // Creates a named mutex, initially owned when asked; nullopt when it cannot be made.
-  [[nodiscard]] virtual std::optional<KernelHandle> CreateMutex(const std::string& name,
+  // Creates a named mutex, initially owned when asked, or tells that it exists.
+  [[nodiscard]] virtual MutexCreation CreateMutex(const std::string& name,
                                                   bool initiallyOwned) noexcept = 0;
   // Closes a kernel handle.
   virtual void CloseHandle(KernelHandle handle) noexcept = 0;

@@ -89,6 +89,7 @@ void RemoveAll() {
 
 std::int16_t ParseCommandLine(std::vector<std::string>& words) {
   const std::string line = sys().processes.CommandLineArguments();
+  if (words.empty()) words.resize(1);  // a blank quoted before any word goes to entry 0
   std::size_t n = 0;
   bool inWord = false;
   bool inQuotes = false;

@@ -28,20 +28,14 @@ FakeWindowing::Window* FakeWindowing::Get(platform::WindowHandle handle) {
   return found == windows_.end() ? nullptr : &*found;
 }
 
-std::optional<platform::KernelHandle> FakeWindowing::OpenMutex(const std::string& name,
-                                                               std::uint32_t, bool) noexcept {
-  if (!mutexes_.count(name) || faults_.ShouldFail("windowing.OpenMutex", name)) return std::nullopt;
+platform::MutexCreation FakeWindowing::CreateMutex(const std::string& name, bool) noexcept {
+  using Outcome = platform::MutexCreation::Outcome;
+  if (faults_.ShouldFail("windowing.CreateMutex", name)) return {Outcome::Failed, 0};
+  if (othersMutexes.count(name)) return {Outcome::AccessDenied, 0};
+  const bool existed = mutexes_.count(name) > 0;
   ++mutexes_[name];
   handles_[nextHandle_] = name;
-  return nextHandle_++;
-}
-
-std::optional<platform::KernelHandle> FakeWindowing::CreateMutex(const std::string& name,
-                                                                 bool) noexcept {
-  if (faults_.ShouldFail("windowing.CreateMutex", name)) return std::nullopt;
-  ++mutexes_[name];
-  handles_[nextHandle_] = name;
-  return nextHandle_++;
+  return {existed ? Outcome::AlreadyExisted : Outcome::Created, nextHandle_++};
 }
 
 void FakeWindowing::CloseHandle(platform::KernelHandle handle) noexcept {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class FakeWindowing : public platform::Windowing {
   // A mutex some other process holds.
   void AddMutex(const std::string& name) { ++mutexes_[name]; }
   bool MutexExists(const std::string& name) const { return mutexes_.count(name) > 0; }
+  // Mutexes another user's copy holds: they cannot be opened from here.
+  std::set<std::string> othersMutexes;
   std::size_t OpenHandleCount() const { return handles_.size(); }
 
   bool refuseForeground = false;
@@ -41,10 +44,8 @@ class FakeWindowing : public platform::Windowing {
   };
   std::vector<Placement> placements;
 
-  std::optional<platform::KernelHandle> OpenMutex(const std::string& name, std::uint32_t access,
-                                                  bool inheritable) noexcept override;
-  std::optional<platform::KernelHandle> CreateMutex(const std::string& name,
-                                                    bool initiallyOwned) noexcept override;
+  platform::MutexCreation CreateMutex(const std::string& name,
+                                      bool initiallyOwned) noexcept override;
   void CloseHandle(platform::KernelHandle handle) noexcept override;
   void EnumTopLevelWindows(const std::function<bool(platform::WindowHandle, long)>& visit,
                            long value) noexcept override;

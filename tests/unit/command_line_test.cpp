@@ -42,6 +42,13 @@ TEST_F(CommandLineTest, ParserSplitsOnBlanksAndTabsAndGroupsByQuotes) {
   }
 }
 
+TEST_F(CommandLineTest, AnEmptyListGrowsAsWordsCome) {
+  machine.processes.commandLine = "\" \"-W";
+  std::vector<std::string> words;
+  EXPECT_EQ(ParseCommandLine(words), 1);
+  EXPECT_EQ(words, (std::vector<std::string>{" ", "-W"}));
+}
+
 TEST_F(CommandLineTest, ManyAndLongWordsAreKept) {
   std::string line;
   for (int i = 0; i < 100; ++i) line += "-X" + std::to_string(i) + " ";

@@ -185,8 +185,8 @@ TEST_F(DialogTest, OkReportsAFailingRowThenSaysGoodbyeInJapanese) {
 TEST_F(DialogTest, CancelAndTheCloseBoxEndWithoutChangingAnything) {
   for (const char* how : {"cancel", "close"}) {
     Restart();
-    machine.windowing.AddMutex("Velta130.SetupAppTrans");
-    GlobalSettings.MutexHandle = *machine.windowing.OpenMutex("Velta130.SetupAppTrans", 0, false);
+    GlobalSettings.MutexHandle =
+        machine.windowing.CreateMutex("Velta130.SetupAppTrans", true).handle;
     InstallWord();
     ASSERT_TRUE(Init());
     const int closedBefore = machine.messageBoxes.helpClosed;

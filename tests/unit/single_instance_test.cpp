@@ -67,6 +67,18 @@ TEST_F(SingleInstanceTest, AHiddenFirstDialogIsBroughtForwardWithoutRestoring) {
   EXPECT_TRUE(machine.messageBoxes.shown.empty());
 }
 
+// A copy run by another user, or elevated, holds a mutex this user may not
+// open; it is a copy all the same.
+TEST_F(SingleInstanceTest, ACopyOfAnotherUserCountsAsAnotherCopy) {
+  const auto other = StartOtherCopy(/*minimised=*/false);
+  machine.windowing.othersMutexes.insert(kName);
+  Main();
+  EXPECT_EQ(machine.windowing.foreground, other);
+  EXPECT_TRUE(machine.formHost.destroyed);
+  EXPECT_TRUE(machine.components.calls.empty()) << "the second copy stops before any work";
+  EXPECT_EQ(GlobalSettings.MutexHandle, 0u);
+}
+
 TEST_F(SingleInstanceTest, AnUnmarkedOtherCopyIsNotActivatedButThisOneStillEnds) {
   machine.windowing.AddMutex(kName);
   machine.windowing.AddWindow(5, "Notepad");

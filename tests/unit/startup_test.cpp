@@ -88,7 +88,7 @@ TEST_F(StartupTest, InstTypeConvertsAsTheClassicRuntimeDoes) {
   };
   const Case cases[] = {{"1", 1},   {"0", 0},     {" 7 ", 7},   {"1.5", 2},  {"2.5", 2},
                         {"", 0},    {"-1", -1},   {"32767", 32767}, {"-32768", -32768},
-                        {"&H10", 16}};
+                        {"&H10", 16}, {"&HFFFF", -1}, {"&O17", 15}};
   for (const auto& c : cases) {
     Restart();
     InstallAll();
@@ -111,7 +111,11 @@ TEST_F(StartupTest, InstTypeThatIsNoSixteenBitNumberEndsInTheErrorBox) {
                         {"70000", "6 Overflow"},
                         {"-40000", "6 Overflow"},
                         {"32768", "6 Overflow"},
-                        {"1x", "13 Type mismatch"}};
+                        {"1x", "13 Type mismatch"},
+                        {"&H0x10", "13 Type mismatch"},
+                        {"&H-1", "13 Type mismatch"},
+                        {"&O8", "13 Type mismatch"},
+                        {"&H10000", "6 Overflow"}};
   for (const auto& c : cases) {
     for (const bool japanese : {false, true}) {
       Restart();

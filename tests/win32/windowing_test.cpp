@@ -13,25 +13,38 @@ namespace {
 using platform::WindowHandle;
 
 constexpr char kInstanceName[] = "Velta130.SetupAppTrans";
-constexpr std::uint32_t kMutexAllAccess = 0x1F0001;
+using Outcome = platform::MutexCreation::Outcome;
 
-TEST(WindowingMutexTest, NamedMutexExistsWhileAnyHandleIsOpen) {
+TEST(WindowingMutexTest, ACreateTellsWhetherTheMutexExistedWhileAnyHandleIsOpen) {
   win32::Win32Windowing windowing;
   const std::string name = "LinkPrepWin32Tests.Mutex." + std::to_string(GetCurrentProcessId());
-  EXPECT_FALSE(windowing.OpenMutex(name, kMutexAllAccess, true));
+  const auto first = windowing.CreateMutex(name, true);
+  ASSERT_EQ(first.outcome, Outcome::Created);
+  const auto second = windowing.CreateMutex(name, true);
+  ASSERT_EQ(second.outcome, Outcome::AlreadyExisted);
+  EXPECT_NE(second.handle, first.handle);
 
-  const auto created = windowing.CreateMutex(name, true);
-  ASSERT_TRUE(created);
-  const auto opened = windowing.OpenMutex(name, kMutexAllAccess, true);
-  ASSERT_TRUE(opened);
-  EXPECT_NE(*opened, *created);
+  windowing.CloseHandle(first.handle);
+  const auto third = windowing.CreateMutex(name, true);
+  EXPECT_EQ(third.outcome, Outcome::AlreadyExisted) << "one handle is still open";
+  windowing.CloseHandle(third.handle);
+  windowing.CloseHandle(second.handle);
+  const auto again = windowing.CreateMutex(name, true);
+  EXPECT_EQ(again.outcome, Outcome::Created);
+  windowing.CloseHandle(again.handle);
+}
 
-  windowing.CloseHandle(*created);
-  const auto stillThere = windowing.OpenMutex(name, kMutexAllAccess, true);
-  EXPECT_TRUE(stillThere) << "one handle is still open";
-  if (stillThere) windowing.CloseHandle(*stillThere);
-  windowing.CloseHandle(*opened);
-  EXPECT_FALSE(windowing.OpenMutex(name, kMutexAllAccess, true));
+// A name that is taken by another kind of object cannot be a mutex: a failure,
+// not another copy.
+TEST(WindowingMutexTest, ANameHeldByAnEventIsAFailure) {
+  win32::Win32Windowing windowing;
+  const std::wstring name = L"LinkPrepWin32Tests.Event." + std::to_wstring(GetCurrentProcessId());
+  const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, name.c_str());
+  ASSERT_NE(event, nullptr);
+  const auto created = windowing.CreateMutex(win32::ToUtf8(name), true);
+  EXPECT_EQ(created.outcome, Outcome::Failed);
+  EXPECT_EQ(created.handle, 0u);
+  CloseHandle(event);
 }
 
 class WindowingTest : public testing::Test {

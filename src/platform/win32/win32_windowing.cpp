@@ -10,11 +10,6 @@ platform::WindowHandle FromHwnd(HWND window) {
   return reinterpret_cast<platform::WindowHandle>(window);
 }
 
-std::optional<platform::KernelHandle> FromHandle(HANDLE handle) {
-  if (handle == nullptr) return std::nullopt;
-  return reinterpret_cast<platform::KernelHandle>(handle);
-}
-
 struct Enumeration {
   const std::function<bool(platform::WindowHandle, long)>& visit;
   long value;
@@ -32,17 +27,20 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM context) {
 
 }  // namespace
 
-std::optional<platform::KernelHandle> Win32Windowing::OpenMutex(const std::string& name,
-                                                                std::uint32_t access,
-                                                                bool inheritable) noexcept {
-  return FromHandle(OpenMutexW(access, inheritable ? TRUE : FALSE, ToUtf16(name).c_str()));
-}
-
-std::optional<platform::KernelHandle> Win32Windowing::CreateMutex(const std::string& name,
-                                                                  bool initiallyOwned) noexcept {
+// One call decides: a mutex that exists already, or one this user may not
+// even open (another user's or an elevated copy's), both mean a copy runs.
+platform::MutexCreation Win32Windowing::CreateMutex(const std::string& name,
+                                                    bool initiallyOwned) noexcept {
+  using Outcome = platform::MutexCreation::Outcome;
   SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, FALSE};
-  return FromHandle(
-      CreateMutexW(&attributes, initiallyOwned ? TRUE : FALSE, ToUtf16(name).c_str()));
+  const HANDLE mutex =
+      CreateMutexW(&attributes, initiallyOwned ? TRUE : FALSE, ToUtf16(name).c_str());
+  const DWORD error = GetLastError();
+  if (mutex == nullptr) {
+    return {error == ERROR_ACCESS_DENIED ? Outcome::AccessDenied : Outcome::Failed, 0};
+  }
+  return {error == ERROR_ALREADY_EXISTS ? Outcome::AlreadyExisted : Outcome::Created,
+          reinterpret_cast<platform::KernelHandle>(mutex)};
 }
 
 void Win32Windowing::CloseHandle(platform::KernelHandle handle) noexcept {

@@ -5,10 +5,8 @@ namespace win32 {
 
 class Win32Windowing final : public platform::Windowing {
  public:
-  std::optional<platform::KernelHandle> OpenMutex(const std::string& name, std::uint32_t access,
-                                                  bool inheritable) noexcept override;
-  std::optional<platform::KernelHandle> CreateMutex(const std::string& name,
-                                                    bool initiallyOwned) noexcept override;
+  platform::MutexCreation CreateMutex(const std::string& name,
+                                      bool initiallyOwned) noexcept override;
   void CloseHandle(platform::KernelHandle handle) noexcept override;
   void EnumTopLevelWindows(const std::function<bool(platform::WindowHandle, long)>& visit,
                            long value) noexcept override;
