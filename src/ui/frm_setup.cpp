@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "coordination/discovery.h"
 #include "core/versions.h"
@@ -57,6 +58,10 @@ bool FrmSetupLoaded() { return g_form != nullptr; }
 
 void UnloadFrmSetup() {
   if (!g_form) return;
+  if (g_form->InEvent()) {
+    g_form->UnloadAfterEvent();
+    return;
+  }
   g_form->Form_Unload();
   sys().formHost.Destroy();
   g_form.reset();
@@ -111,8 +116,17 @@ void FrmSetup::cmdHelp_Click() {
   static_cast<void>(sys().messageBoxes.ShowHelpContext(App.HelpFile, kDialogHelpContext));
 }
 
+// The form is unloaded, if asked for, only once the outermost event is
+// over; after that this object is gone.
+template <typename Work>
+void FrmSetup::HandleEvent(Work&& work) noexcept {
+  ++eventDepth_;
+  EndRunOnFailure(std::forward<Work>(work));
+  if (--eventDepth_ == 0 && unloadPending_) UnloadFrmSetup();
+}
+
 void FrmSetup::OnClick(const std::string& control) noexcept {
-  EndRunOnFailure([&] {
+  HandleEvent([&] {
     if (control == "cmdOK") {
       cmdOK_Click();
     } else if (control == "cmdCancel") {
@@ -124,7 +138,7 @@ void FrmSetup::OnClick(const std::string& control) noexcept {
 }
 
 void FrmSetup::OnKeyDown(int& keyCode, int shift) noexcept {
-  EndRunOnFailure([&] { Form_KeyDown(keyCode, shift); });
+  HandleEvent([&] { Form_KeyDown(keyCode, shift); });
 }
 
-void FrmSetup::OnClose() noexcept { EndRunOnFailure(UnloadFrmSetup); }
+void FrmSetup::OnClose() noexcept { HandleEvent(UnloadFrmSetup); }

@@ -34,8 +34,18 @@ class FrmSetup : public platform::FormEvents {
   void OnKeyDown(int& keyCode, int shift) noexcept override;
   void OnClose() noexcept override;
 
+  // While one of its events is handled the form must not go: a box shown by
+  // OK's operations lets a close request in, and the operations still run.
+  [[nodiscard]] bool InEvent() const { return eventDepth_ > 0; }
+  void UnloadAfterEvent() { unloadPending_ = true; }
+
  private:
+  template <typename Work>
+  void HandleEvent(Work&& work) noexcept;
+
   std::optional<platform::WindowHandle> window_;
+  int eventDepth_ = 0;
+  bool unloadPending_ = false;
 };
 
 // The form, created on first use.

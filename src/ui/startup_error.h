@@ -1,5 +1,5 @@
 #pragma once
-#include <exception>
+#include <new>
 
 #include "core/runtime_failure.h"
 
@@ -15,7 +15,9 @@ void EndRunOnFailure(Work&& work) noexcept {
     work();
   } catch (const RuntimeFailure& failure) {
     ShowStartupError(failure);
-  } catch (const std::exception&) {
+  } catch (const std::bad_alloc&) {
     ShowStartupError({7, "Out of memory"});
+  } catch (...) {
+    ShowStartupError({51, "Internal error"});
   }
 }

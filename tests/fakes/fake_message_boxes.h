@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class FakeMessageBoxes : public platform::MessageBoxes {
   };
   std::vector<Box> shown;
   std::deque<int> answers;
+  // What happens on the machine while a box is up (the program waits in it).
+  std::function<void()> whileShown;
   struct HelpRequest {
     std::string helpFile;
     long helpContext;
@@ -30,6 +33,7 @@ class FakeMessageBoxes : public platform::MessageBoxes {
   int Show(const std::string& text, const std::string& title, std::uint32_t style,
            const std::string& helpFile, long helpContext) noexcept override {
     shown.push_back({text, title, style, helpFile, helpContext});
+    if (whileShown) whileShown();
     if (!answers.empty()) {
       const int answer = answers.front();
       answers.pop_front();

@@ -257,4 +257,22 @@ TEST_F(WordDialogTest, AStillTickedCoordinatedRowIsSetUpAgain) {
   EXPECT_TRUE(IsTemplate(placed)) << "the earlier copy is replaced by the shipped template";
 }
 
+// The boxes of OK's operations let other messages in: a close request then
+// waits until the operations are done, instead of taking the form from under them.
+TEST_F(WordDialogTest, ACloseDuringOksOperationsWaitsForThem) {
+  machine.automation.running.insert("Word.Application.11");
+  frmSetup().hWnd();
+  ASSERT_TRUE(frmSetup().InitDialog());
+  machine.formHost.SetChecked("chkWord", true);
+  machine.messageBoxes.whileShown = [this] {
+    machine.messageBoxes.whileShown = nullptr;
+    machine.formHost.Close();
+  };
+  machine.formHost.Click("cmdOK");
+  ASSERT_EQ(machine.messageBoxes.shown.size(), 2u) << "the closing message still comes";
+  EXPECT_EQ(machine.messageBoxes.shown[1].text, "Exiting Application Translation setup.");
+  EXPECT_TRUE(machine.formHost.destroyed);
+  EXPECT_FALSE(FrmSetupLoaded());
+}
+
 }  // namespace

@@ -10,9 +10,14 @@ namespace {
 // box being shown waits here; boxes are modal, so there is one at a time.
 std::wstring g_boxHelpFile;
 
+// Called by the system inside the box: nothing may escape back into it.
 void CALLBACK OpenBoxHelp(LPHELPINFO info) {
-  if (const HtmlHelpFunction htmlHelp = HtmlHelpEntry()) {
-    htmlHelp(GetDesktopWindow(), g_boxHelpFile.c_str(), kHelpContext, info->dwContextId);
+  try {
+    if (const HtmlHelpFunction htmlHelp = HtmlHelpEntry()) {
+      htmlHelp(GetDesktopWindow(), g_boxHelpFile.c_str(), kHelpContext, info->dwContextId);
+    }
+  } catch (...) {
+    // Help that cannot be opened leaves the box as it is.
   }
 }
 
