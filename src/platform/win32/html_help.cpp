@@ -1,6 +1,6 @@
 #include "platform/win32/html_help.h"
 
-#include <string>
+#include "platform/win32/system_library.h"
 
 namespace win32 {
 namespace {
@@ -11,12 +11,7 @@ bool g_tried = false;
 // The help viewer's windows live as long as the process, so the library
 // stays loaded once it is.
 HtmlHelpFunction LoadHtmlHelp() {
-  std::wstring path(MAX_PATH, L'\0');
-  path.resize(GetSystemDirectoryW(path.data(), MAX_PATH));
-  const HMODULE library = LoadLibraryW((path + L"\\hhctrl.ocx").c_str());
-  if (library == nullptr) return nullptr;
-  const FARPROC entry = GetProcAddress(library, "HtmlHelpW");
-  return reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void (*)()>(entry));
+  return SystemFunction<HtmlHelpFunction>(LoadSystemLibrary(L"hhctrl.ocx"), "HtmlHelpW");
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include "platform/win32/win32.h"
 
 #include <shlobj.h>
-#include <userenv.h>
+
+#include "platform/win32/system_library.h"
 
 namespace win32 {
 
@@ -15,7 +16,14 @@ std::optional<std::string> Win32ShellFolders::AppDataFolder() noexcept {
   return ToUtf8(path);
 }
 
+// userenv.dll is no known DLL: linked statically, a copy beside the program
+// would be loaded before it. It is taken from the system folder when needed.
 std::optional<std::string> Win32ShellFolders::ProfilesDirectory() noexcept {
+  using GetProfilesDirectoryFunction = BOOL(WINAPI*)(LPWSTR, LPDWORD);
+  const UniqueModule userenv(LoadSystemLibrary(L"userenv.dll"));
+  const auto GetProfilesDirectoryW =
+      SystemFunction<GetProfilesDirectoryFunction>(userenv.Get(), "GetProfilesDirectoryW");
+  if (GetProfilesDirectoryW == nullptr) return std::nullopt;
   DWORD size = 0;
   GetProfilesDirectoryW(nullptr, &size);
   std::wstring path(size, L'\0');

@@ -3,21 +3,21 @@
 
 #include <commctrl.h>
 
+#include "platform/win32/system_library.h"
 #include "platform/win32/win32_platform.h"
 #include "startup/main.h"
 
 namespace {
 
 // Before anything can load a library: only the system folder is searched, so
-// no DLL planted beside the program or in the current directory is picked up.
-// Older systems without this call keep their own search order.
+// no DLL planted beside the program or in the current directory is picked up
+// by a library that loads another. A system without the call (one not
+// updated since Vista) at least takes the current directory out of the search.
 void RestrictDllSearch() {
   using SetDefaultDllDirectoriesFunction = BOOL(WINAPI*)(DWORD);
-  const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-  const FARPROC entry = kernel ? GetProcAddress(kernel, "SetDefaultDllDirectories") : nullptr;
-  if (entry == nullptr) return;
-  reinterpret_cast<SetDefaultDllDirectoriesFunction>(reinterpret_cast<void (*)()>(entry))(
-      LOAD_LIBRARY_SEARCH_SYSTEM32);
+  const auto restrict = win32::SystemFunction<SetDefaultDllDirectoriesFunction>(
+      GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories");
+  if (restrict == nullptr || !restrict(LOAD_LIBRARY_SEARCH_SYSTEM32)) SetDllDirectoryW(L"");
 }
 
 }  // namespace
