@@ -60,5 +60,5 @@ std::optional<std::string> MachineStartupFolder() {
 std::string ShippedTemplate() { return WithSeparator(sys().files.ProgramFolder()) + kWordTemplate; }
 
 bool IsShippedTemplate(const std::string& path) {
-  return UpperCase(path) == UpperCase(ShippedTemplate());
+  return sys().files.SameFile(path, ShippedTemplate());
 }

@@ -21,6 +21,8 @@ std::optional<std::string> MachineStartupFolder();
 
 // The template shipped beside the program.
 std::string ShippedTemplate();
-// Whether path names the shipped template itself, which is never to be deleted.
+// Whether path names the shipped template itself, which is never to be
+// deleted: told by file identity, so that no alias of the program's folder
+// (".", "..", "/", an 8.3 name, a junction) hides it.
 bool IsShippedTemplate(const std::string& path);
 

@@ -40,7 +40,10 @@ bool PutTemplate(const std::string& target) {
   }
   DetectOtherWordVersions();
   ClearLastError();
-  return !RecordFailure(sys().files.CopyFile(ShippedTemplate(), target));
+  // A copy keeps the source's attributes: a read-only shipped template would
+  // leave a copy that the next installation or removal could not delete.
+  return !RecordFailure(sys().files.CopyFile(ShippedTemplate(), target)) &&
+         !RecordFailure(sys().files.ClearReadOnly(target));
 }
 
 std::string WriteFailureMessage(const std::string& folder) {

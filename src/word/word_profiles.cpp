@@ -15,8 +15,9 @@
 
 namespace {
 
+// The shipped template is never swept, whichever folder names it.
 void DeleteIfPresent(const std::string& path) {
-  if (FileExists(path)) RecordFailure(sys().files.DeleteFile(path));
+  if (FileExists(path) && !IsShippedTemplate(path)) RecordFailure(sys().files.DeleteFile(path));
 }
 
 // A folder the system named, cut at its first NUL and without one trailing "\".
@@ -70,7 +71,7 @@ void SweepProfiles(const std::string& profiles, const std::string& tail, char ap
     if (!IsUserProfile(entry)) continue;
     const std::string candidate = profiles + "\\" + entry.name + "\\" + tail + "\\" + kWordTemplate;
     if (FileExists(candidate)) {
-      RecordFailure(sys().files.DeleteFile(candidate));
+      DeleteIfPresent(candidate);
     } else if (otherDrive) {
       DeleteIfPresent(appDataDrive + candidate.substr(1));
     }

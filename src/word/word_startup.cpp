@@ -50,7 +50,7 @@ bool DeleteOldWordAddin() {
   const auto folder = MachineStartupFolder();
   if (!folder) return false;
   const std::string path = WithSeparator(*folder) + kWordTemplate;
-  if (FileExists(path)) {
+  if (FileExists(path) && !IsShippedTemplate(path)) {
     ClearLastError();
     if (RecordFailure(sys().files.DeleteFile(path))) return false;
   }
