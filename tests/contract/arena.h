@@ -19,9 +19,6 @@ class Arena {
  public:
   virtual ~Arena() = default;
 
-  // The system's ANSI code page on this machine.
-  virtual unsigned CodePage() const = 0;
-
   // Files: an empty folder the case works in, its full path without a
   // trailing separator; the current directory is put back when the case ends.
   virtual const std::string& Root() const = 0;

@@ -74,7 +74,8 @@ const AliasCase kAliases[] = {
      [](Arena& a) { return a.Root() + "\\dir.\\VELTA130.dot"; }, "dir\\VELTA130.dot"},
     {"other letter case", "", [](Arena& a) { return a.Root() + "\\DIR\\velta130.DOT"; },
      "dir\\VELTA130.dot"},
-    {"the 8.3 name", "", [](Arena& a) { return a.ShortPath(a.Root() + "\\dir\\Long File Name.txt"); },
+    {"the 8.3 name", "",
+     [](Arena& a) { return a.ShortPath(a.Root() + "\\dir\\Long File Name.txt"); },
      "dir\\Long File Name.txt"},
     {"relative to the current directory", "dir", [](Arena&) { return std::string("VELTA130.dot"); },
      "dir\\VELTA130.dot"},
@@ -207,7 +208,9 @@ const WriteCase kWrites[] = {
      [](Arena& a) { return a.Files().CopyFile(a.Root() + "\\empty", a.Root() + "\\dir\\new"); }, 5,
      {}},
     {"a copy onto a folder",
-     [](Arena& a) { return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\empty"); },
+     [](Arena& a) {
+       return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\empty");
+     },
      5, {{"empty", kAttrDirectory, nullptr}}},
     {"read-only cleared",
      [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\dir\\locked.dot"); }, 0,

@@ -25,7 +25,8 @@ constexpr char kVida[] =
 
 void Lay(Arena& a) {
   a.AddFile(a.Root() + "\\Vida.ini", a.Ansi(kVida));
-  a.AddFile(a.Root() + "\\Unicode.ini", contract::UnicodeFile(u"[ToolBar]\r\nBar13=連携翻訳ﾂｰﾙﾊﾞｰ\r\n"));
+  a.AddFile(a.Root() + "\\Unicode.ini",
+            contract::UnicodeFile(u"[ToolBar]\r\nBar13=連携翻訳ﾂｰﾙﾊﾞｰ\r\n"));
 }
 
 struct ReadCase {
@@ -52,7 +53,8 @@ const ReadCase kReads[] = {
     {"a missing key gives the default", "Vida.ini", "Vida", "Missing", "ENG", 260, 3, "ENG", {}},
     {"the default without its trailing blanks", "Vida.ini", "Vida", "Missing", "  ENG  ", 260, 5,
      "  ENG", {}},
-    {"a missing section gives the default", "Vida.ini", "Nothing", "Lang", "ENG", 260, 3, "ENG", {}},
+    {"a missing section gives the default", "Vida.ini", "Nothing", "Lang", "ENG", 260, 3, "ENG",
+     {}},
     {"a value cut to the buffer", "Vida.ini", "Vida", "Lang", "", 3, 2, "JP", {}},
     {"a value that just fits", "Vida.ini", "Vida", "Lang", "", 4, 3, "JPN", {}},
     {"a buffer of one", "Vida.ini", "Vida", "Lang", "", 1, 0, "", {}},
@@ -119,7 +121,8 @@ TEST(ProfileContractSections, NamesAreListedAndCutLikeKeyNames) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.file << " in " << c.bufferSize << ", code page "
                                       << codePage);
-      const auto read = arena->Profile().ReadSectionNames(c.bufferSize, arena->Root() + "\\" + c.file);
+      const auto read =
+          arena->Profile().ReadSectionNames(c.bufferSize, arena->Root() + "\\" + c.file);
       EXPECT_EQ(read.count, c.count);
       EXPECT_EQ(read.text, c.text);
     }

@@ -24,8 +24,8 @@ std::string Repeated(const std::string& text, int times) {
 struct StringCase {
   const char* what;
   std::uint32_t type;
-  std::string stored;  // as set, terminator included where one is stored
-  std::string read;    // as it comes back
+  std::string stored;          // as set, terminator included where one is stored
+  std::string read;            // as it comes back
   std::uint32_t japaneseSize;  // bytes in code page 932; 0: larger than the buffer
   std::uint32_t westernSize;   // bytes in code page 1252
 };
@@ -42,8 +42,8 @@ const StringCase kStrings[] = {
      "連携翻訳" + std::string(1, '\0'), 9, 5},
     {"half-width katakana are one byte", kRegSz, "ｾｯﾄｱｯﾌﾟ" + std::string(1, '\0'),
      "ｾｯﾄｱｯﾌﾟ" + std::string(1, '\0'), 8, 8},
-    {"accented letters are one byte", kRegSz, Repeated("é", 200) + '\0',
-     Repeated("é", 200) + '\0', 201, 201},
+    {"accented letters are one byte", kRegSz, Repeated("é", 200) + '\0', Repeated("é", 200) + '\0',
+     201, 201},
     {"129 kanji fit in Japanese", kRegSz, Repeated("訳", 129) + '\0', Repeated("訳", 129) + '\0',
      259, 130},
     {"130 kanji do not", kRegSz, Repeated("訳", 130) + '\0', Repeated("訳", 130) + '\0', 0, 131},

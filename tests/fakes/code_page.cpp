@@ -38,8 +38,8 @@ std::string ToAnsi(const std::string& utf8, unsigned codePage) {
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t width = SequenceLength(static_cast<unsigned char>(utf8[i]));
     std::string converted;
-    ansi += Convert("UTF-8", IconvName(codePage), utf8.substr(i, width), converted) ? converted
-                                                                                    : "?";
+    ansi +=
+        Convert("UTF-8", IconvName(codePage), utf8.substr(i, width), converted) ? converted : "?";
     i += width;
   }
   return ansi;
@@ -63,6 +63,12 @@ std::string FromAnsi(const std::string& bytes, unsigned codePage) {
       ++i;
     }
   }
+  return utf8;
+}
+
+std::string FromUtf16(const std::string& bytes) {
+  std::string utf8;
+  Convert("UTF-16LE", "UTF-8", bytes, utf8);
   return utf8;
 }
 

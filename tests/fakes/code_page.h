@@ -13,6 +13,8 @@ inline constexpr unsigned kWesternCodePage = 1252;
 std::string ToAnsi(const std::string& utf8, unsigned codePage);
 // Text stored in the code page, as UTF-8; bytes it does not define become "?".
 std::string FromAnsi(const std::string& bytes, unsigned codePage);
+// Little-endian UTF-16 bytes as UTF-8.
+std::string FromUtf16(const std::string& bytes);
 // The UTF-16 code units of a UTF-8 text: what the wide calls count.
 std::size_t WideLength(const std::string& utf8);
 // The first count UTF-16 code units of a UTF-8 text, as UTF-8.

@@ -98,14 +98,16 @@ FakeFileSystem::Place FakeFileSystem::Locate(const std::string& path,
   place.exists = IsRootKey(place.key) ? IsFolder(place.key) : Find(place.key) != nullptr;
   // A separator at the end names a folder: a file there is not found.
   const bool namesFolder = path.back() == '\\' || path.back() == '/';
-  if (namesFolder && place.exists && !IsFolder(place.key)) place.exists = place.parentIsFolder = false;
+  if (namesFolder && place.exists && !IsFolder(place.key))
+    place.exists = place.parentIsFolder = false;
   return place;
 }
 
 void FakeFileSystem::Create(const std::string& parentKey, const std::string& name, Entry entry) {
   entry.name = name;
-  entry.shortName = ShortNameFor(
-      name, [&](const std::string& candidate) { return ChildKey(parentKey, candidate).has_value(); });
+  entry.shortName = ShortNameFor(name, [&](const std::string& candidate) {
+    return ChildKey(parentKey, candidate).has_value();
+  });
   entries_[parentKey + "\\" + Folded(name)] = std::move(entry);
 }
 
@@ -148,7 +150,8 @@ void FakeFileSystem::AddJunction(const std::string& path, const std::string& tar
   const std::string full = FullPath(path, "C:\\");
   AddFolder(full.substr(0, full.rfind('\\') + 1));
   const Place place = Locate(full, false);
-  const std::uint32_t junction = attributes | platform::kAttrDirectory | platform::kAttrReparsePoint;
+  const std::uint32_t junction =
+      attributes | platform::kAttrDirectory | platform::kAttrReparsePoint;
   Create(place.parentKey, place.name, Entry{"", "", junction, "", Locate(target, true).key});
 }
 
@@ -213,8 +216,8 @@ platform::FileResult FakeFileSystem::CopyFile(const std::string& from,
   if (!target.exists && !target.parentIsFolder) return Missing(target);
   const Entry& original = entries_.at(source.key);
   // The copy takes the source's attributes, and is new: archive.
-  const std::uint32_t attributes = (original.attributes & ~platform::kAttrNormal) |
-                                   platform::kAttrArchive;
+  const std::uint32_t attributes =
+      (original.attributes & ~platform::kAttrNormal) | platform::kAttrArchive;
   if (!target.exists) {
     Create(target.parentKey, target.name, Entry{"", "", attributes, original.content, ""});
     return std::nullopt;

@@ -11,7 +11,6 @@ namespace fakes {
 inline constexpr std::uint32_t kMbOkCancel = 1;
 inline constexpr std::uint32_t kMbYesNoCancel = 3;
 inline constexpr std::uint32_t kMbRetryCancel = 5;
-inline constexpr std::uint32_t kMbDefButton3 = 0x200;
 inline constexpr int kIdCancel = 2;
 
 // The answer of a box whose user presses Enter: the button MB_DEFBUTTONn

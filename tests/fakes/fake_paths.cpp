@@ -80,8 +80,9 @@ std::string FullPath(const std::string& path, const std::string& currentDirector
   if (p.size() >= 2 && IsDriveLetter(p[0]) && p[1] == ':') {
     drive = p.substr(0, 2);
     const bool rooted = p.size() >= 3 && p[2] == '\\';
-    rest = rooted || !SameDrive(p, currentDirectory) ? p.substr(2)
-                                                     : currentDirectory.substr(2) + "\\" + p.substr(2);
+    rest = rooted || !SameDrive(p, currentDirectory)
+               ? p.substr(2)
+               : currentDirectory.substr(2) + "\\" + p.substr(2);
   } else if (!p.empty() && p[0] == '\\') {
     drive = currentDirectory.substr(0, 2);
     rest = p;

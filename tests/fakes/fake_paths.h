@@ -14,16 +14,14 @@ std::string FullPath(const std::string& path, const std::string& currentDirector
 // The names of a full path after its drive ("C:\a\b" gives "a", "b").
 std::vector<std::string> PathParts(const std::string& fullPath);
 
+// Whether a name is already an 8.3 name, ignoring case.
+bool FitsEightDotThree(const std::string& name);
+// The 8.3 name "BASENA~n.EXT" Windows first tries for a longer name.
+std::string ShortNameCandidate(const std::string& name, int number);
+
 // The name Windows gives a file in the 8.3 form when its own name does not
 // fit it ("Program Files" is "PROGRA~1"); "" when the name fits as it is.
 // taken tells whether a short name is already used in the folder.
-template <typename Taken>
-std::string ShortNameFor(const std::string& name, Taken taken);
-
-// Whether a name is already an 8.3 name, ignoring case.
-bool FitsEightDotThree(const std::string& name);
-std::string ShortNameCandidate(const std::string& name, int number);
-
 template <typename Taken>
 std::string ShortNameFor(const std::string& name, Taken taken) {
   if (FitsEightDotThree(name)) return "";

@@ -1,7 +1,5 @@
 #include "fake_profile.h"
 
-#include <iconv.h>
-
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -59,18 +57,6 @@ Entries SectionEntries(const std::string& content, const std::string& section) {
   return entries;
 }
 
-std::string Convert(const char* from, const char* to, const std::string& input) {
-  const iconv_t converter = iconv_open(to, from);
-  std::vector<char> buffer(input.size() * 2 + 4);
-  char* in = const_cast<char*>(input.data());
-  std::size_t inLeft = input.size();
-  char* out = buffer.data();
-  std::size_t outLeft = buffer.size();
-  iconv(converter, &in, &inLeft, &out, &outLeft);
-  iconv_close(converter);
-  return std::string(buffer.data(), buffer.size() - outLeft);
-}
-
 // A value or default cut to the buffer: room for its NUL, counted in UTF-16 units.
 platform::ProfileRead Value(const std::string& text, long bufferSize) {
   const std::string kept = WidePrefix(text, static_cast<std::size_t>(bufferSize - 1));
@@ -95,23 +81,18 @@ std::string WithoutTrailingBlanks(std::string text) {
 
 }  // namespace
 
-std::string UnicodeFileBytes(const std::string& utf8) {
-  return kUnicodeMark + Convert("UTF-8", "UTF-16LE", utf8);
-}
-
 // A bare file name means the Windows folder, as it does for the system.
 std::optional<std::string> FakeProfileFiles::Text(const std::string& path) const {
   const bool bare = path.find_first_of("\\/") == std::string::npos;
   const auto bytes = files_.Read(bare ? "C:\\Windows\\" + path : path);
   if (!bytes) return std::nullopt;
-  if (bytes->rfind(kUnicodeMark, 0) == 0) return Convert("UTF-16LE", "UTF-8", bytes->substr(2));
+  if (bytes->rfind(kUnicodeMark, 0) == 0) return FromUtf16(bytes->substr(2));
   return FromAnsi(*bytes, codePage_);
 }
 
 platform::ProfileRead FakeProfileFiles::ReadString(const std::string& section,
                                                    const std::optional<std::string>& key,
-                                                   const std::string& defaultText,
-                                                   long bufferSize,
+                                                   const std::string& defaultText, long bufferSize,
                                                    const std::string& path) noexcept {
   if (bufferSize <= 0) return {};
   const auto text = faults_.ShouldFail("profile.ReadString", path) ? std::nullopt : Text(path);

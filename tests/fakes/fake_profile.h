@@ -31,7 +31,4 @@ class FakeProfileFiles : public platform::ProfileFiles {
   const unsigned& codePage_;
 };
 
-// A file's bytes as UTF-16 with its byte-order mark, the form a Unicode INI file has.
-std::string UnicodeFileBytes(const std::string& utf8);
-
 }  // namespace fakes

@@ -14,7 +14,6 @@ class FakeArena final : public contract::Arena {
     scratchKey_ = *machine_.registry.OpenKey(platform::kHkeyCurrentUser, scratch_, 0xF003F);
   }
 
-  unsigned CodePage() const override { return machine_.codePage; }
   const std::string& Root() const override { return root_; }
   platform::FileSystem& Files() override { return machine_.files; }
   void AddFolder(const std::string& path) override { machine_.files.AddFolder(path); }
@@ -29,9 +28,7 @@ class FakeArena final : public contract::Arena {
     return machine_.files.Attributes(path);
   }
   std::string Content(const std::string& path) override { return machine_.files.Content(path); }
-  std::string ShortPath(const std::string& path) override {
-    return machine_.files.ShortPath(path);
-  }
+  std::string ShortPath(const std::string& path) override { return machine_.files.ShortPath(path); }
   char MissingDrive() override { return 'Q'; }
   std::string Ansi(const std::string& utf8) override {
     return fakes::ToAnsi(utf8, machine_.codePage);

@@ -9,7 +9,8 @@ class MessageBoxTest : public MachineTest {};
 // The user presses Enter: the answer is the default button of the style the
 // box was given, so a style changed on the way gives another answer.
 TEST_F(MessageBoxTest, DispMsgShowsTheBoxAsGivenAndEnterGivesTheStylesDefault) {
-  const long yesNoSecond = platform::kMbYesNo | platform::kMbDefButton2 | platform::kMbIconExclamation;
+  const long yesNoSecond =
+      platform::kMbYesNo | platform::kMbDefButton2 | platform::kMbIconExclamation;
   EXPECT_EQ(frmSetup().DispMsg("line 1\r\nline 2 ", yesNoSecond, "VELTA/Word Translation"),
             platform::kIdNo);
   ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);

@@ -75,13 +75,13 @@ TEST_P(PelixMenuTest, NeedsAnItemBeginningWithOurEntry) {
   EXPECT_EQ(GlobalSettings.PelixLinked, GetParam().linked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Survey, PelixMenuTest,
-                         testing::Values(MenuCase{"[Menu1]\nITEM=Open\n[Menu2]\nITEM=VELTA:翻訳(&T)\n", true},
-                                         MenuCase{"[Menu1]\nITEM=VELTA:翻訳\n", true},
-                                         MenuCase{"[Menu1]\nITEM=Tool VELTA:翻訳\n", false},
-                                         MenuCase{"[Menu1]\nITEM=velta:翻訳\n", false},
-                                         MenuCase{"[Menu1]\nNAME=VELTA:翻訳\n", false},
-                                         MenuCase{"", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Survey, PelixMenuTest,
+    testing::Values(MenuCase{"[Menu1]\nITEM=Open\n[Menu2]\nITEM=VELTA:翻訳(&T)\n", true},
+                    MenuCase{"[Menu1]\nITEM=VELTA:翻訳\n", true},
+                    MenuCase{"[Menu1]\nITEM=Tool VELTA:翻訳\n", false},
+                    MenuCase{"[Menu1]\nITEM=velta:翻訳\n", false},
+                    MenuCase{"[Menu1]\nNAME=VELTA:翻訳\n", false}, MenuCase{"", false}));
 
 TEST_F(SurveyTest, OnlySectionsThatFitTheBufferAreExamined) {
   machine.registry.SetString(kPelixOpt, "Path", "C:\\PELIX\\");

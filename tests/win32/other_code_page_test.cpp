@@ -32,8 +32,7 @@ TEST(OtherCodePage, TheTablesHoldThereToo) {
   ASSERT_TRUE(win32_tests::StartUnixShell(
       std::string("LANG=") + locale + " LC_ALL=" + locale + " wine '" + *program +
       "' --gtest_color=no '--gtest_filter=*Contract*:-OtherCodePage.*:MessageBoxContract.*' > '" +
-      *log +
-      "' 2>&1; echo $? > '" + *done + ".part'; mv '" + *done + ".part' '" + *done + "'"));
+      *log + "' 2>&1; echo $? > '" + *done + ".part'; mv '" + *done + ".part' '" + *done + "'"));
   std::string status;
   for (int attempt = 0; attempt < 2400 && status.empty(); ++attempt) {
     status = win32_tests::ReadBytes(scratch / "status");
@@ -41,8 +40,7 @@ TEST(OtherCodePage, TheTablesHoldThereToo) {
   }
   const std::string output = win32_tests::ReadBytes(scratch / "tables.log");
   ASSERT_FALSE(status.empty()) << "the tables did not end within two minutes\n" << output;
-  EXPECT_NE(output.find("system code page " + std::to_string(other)), std::string::npos)
-      << output;
+  EXPECT_NE(output.find("system code page " + std::to_string(other)), std::string::npos) << output;
   EXPECT_EQ(status, "0\n") << output;
   EXPECT_NE(output.find("[  PASSED  ]"), std::string::npos) << output;
 }

@@ -14,7 +14,7 @@
 #include "platform/win32/win32_registry.h"
 #include "test_support.h"
 #include "wine_host.h"
-
+// After <windows.h>, which it needs.
 #include <winioctl.h>
 
 namespace {
@@ -26,10 +26,9 @@ constexpr std::uint32_t kAllAccess = 0xF003F;
 
 // The mount-point reparse data a junction carries.
 bool MakeMountPoint(const std::wstring& junction, const std::wstring& target) {
-  const win32::UniqueFile folder(CreateFileW(junction.c_str(), GENERIC_WRITE, 0, nullptr,
-                                             OPEN_EXISTING,
-                                             FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                             nullptr));
+  const win32::UniqueFile folder(
+      CreateFileW(junction.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!folder) return false;
   const std::wstring substitute = L"\\??\\" + target;
   const auto substituteBytes = static_cast<WORD>(substitute.size() * sizeof(wchar_t));
@@ -75,9 +74,8 @@ bool MakeUnixLink(const std::string& junction, const std::string& target) {
 void RemoveUnixLink(const std::string& junction) {
   const auto link = win32_tests::UnixPath(junction);
   if (!link || !win32_tests::StartUnixShell("rm -f '" + *link + "'")) return;
-  Eventually([&] {
-    return GetFileAttributesW(ToUtf16(junction).c_str()) == INVALID_FILE_ATTRIBUTES;
-  });
+  Eventually(
+      [&] { return GetFileAttributesW(ToUtf16(junction).c_str()) == INVALID_FILE_ATTRIBUTES; });
 }
 
 struct EnterPress {
@@ -91,8 +89,8 @@ DWORD WINAPI PressEnter(void* context) {
     if (const HWND box = FindWindowW(L"#32770", press.title.c_str())) {
       GUITHREADINFO thread{};
       thread.cbSize = sizeof thread;
-      if (GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &thread) &&
-          thread.hwndFocus && IsChild(box, thread.hwndFocus)) {
+      if (GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &thread) && thread.hwndFocus &&
+          IsChild(box, thread.hwndFocus)) {
         PostMessageW(thread.hwndFocus, WM_KEYDOWN, VK_RETURN, 0);
         PostMessageW(thread.hwndFocus, WM_KEYUP, VK_RETURN, 0);
         return 0;
@@ -106,8 +104,8 @@ DWORD WINAPI PressEnter(void* context) {
 class RealArena final : public contract::Arena {
  public:
   RealArena() : previousDirectory_(files_.CurrentDirectory()), root_(scratch_.Path()) {
-    scratchKey_ = registry_.CreateKey(platform::kHkeyCurrentUser, scratchPath_, kAllAccess)
-                      .value_or(0);
+    scratchKey_ =
+        registry_.CreateKey(platform::kHkeyCurrentUser, scratchPath_, kAllAccess).value_or(0);
   }
   ~RealArena() override {
     static_cast<void>(files_.SetCurrentDirectory(previousDirectory_));
@@ -116,7 +114,6 @@ class RealArena final : public contract::Arena {
     RegDeleteTreeW(HKEY_CURRENT_USER, ToUtf16(scratchPath_).c_str());
   }
 
-  unsigned CodePage() const override { return GetACP(); }
   const std::string& Root() const override { return root_; }
   platform::FileSystem& Files() override { return files_; }
 
