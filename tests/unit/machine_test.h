@@ -52,7 +52,8 @@ class MachineTest : public ::testing::Test {
   }
 
   // The profiles of the current user "user" and of the system, as Windows
-  // makes them, with the shell folders and system version that go with them.
+  // makes them, with the shell folders and system version that go with them;
+  // a test that wants the newer layout asks for it before it places anything.
   void UseProfiles(ProfileLayout layout) {
     auto& files = machine.files;
     constexpr std::uint32_t kHidden = platform::kAttrDirectory | platform::kAttrHidden;
@@ -65,6 +66,9 @@ class MachineTest : public ::testing::Test {
       machine.osVersion.info = {5, 1, 2600, platform::kPlatformWin32Nt, "Service Pack 2"};
       return;
     }
+    // The old folder is a junction to the new one there.
+    static_cast<void>(files.DeleteFolderTree("C:\\Documents and Settings"));
+    files.AddJunction("C:\\Documents and Settings", "C:\\Users");
     files.AddFolder("C:\\ProgramData");
     files.AddFolder("C:\\Users\\Public");
     files.AddFolder("C:\\Users\\Default\\AppData\\Roaming");
