@@ -14,6 +14,7 @@ inline constexpr std::uint32_t kAttrSystem = 0x4;
 inline constexpr std::uint32_t kAttrDirectory = 0x10;
 inline constexpr std::uint32_t kAttrArchive = 0x20;
 inline constexpr std::uint32_t kAttrNormal = 0x80;
+inline constexpr std::uint32_t kAttrReparsePoint = 0x400;  // a junction or link
 
 // One entry of a directory listing.
 struct DirEntry {
@@ -35,8 +36,10 @@ class FileSystem {
   // and file index, so that aliases of a path (".", "..", "/", 8.3 names)
   // are seen through; false when either cannot be opened.
   [[nodiscard]] virtual bool SameFile(const std::string& first, const std::string& second) noexcept = 0;
-  // Copies a file, overwriting the target.
+  // Copies a file, overwriting the target; the copy keeps the source's attributes.
   [[nodiscard]] virtual FileResult CopyFile(const std::string& from, const std::string& to) noexcept = 0;
+  // Takes the read-only attribute off a file, keeping its others.
+  [[nodiscard]] virtual FileResult ClearReadOnly(const std::string& path) noexcept = 0;
   // Deletes one file.
   [[nodiscard]] virtual FileResult DeleteFile(const std::string& path) noexcept = 0;
   // Creates one folder whose parent exists.

@@ -21,5 +21,7 @@ inline constexpr const char* kWordTemplate = "VELTA130.dot";
 
 // The template shipped beside the program.
 std::string ShippedTemplate();
-// Whether path names the shipped template itself, which is never to be deleted.
+// Whether path names the shipped template itself, which is never to be
+// deleted: told by file identity, so that no alias of the program's folder
+// (".", "..", "/", an 8.3 name, a junction) hides it.
 [[nodiscard]] bool IsShippedTemplate(const std::string& path);

@@ -15,6 +15,7 @@
 
 namespace {
 
+// The shipped template is never swept, whichever folder names it.
 void DeleteIfPresent(const std::string& path) {
   if (FileExists(path) && !IsShippedTemplate(path)) NoteFailure(sys().files.DeleteFile(path));
 }

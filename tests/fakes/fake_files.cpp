@@ -2,76 +2,206 @@
 
 #include <cctype>
 
+#include "fake_paths.h"
+
 namespace fakes {
 
 namespace {
 
-std::string Parent(const std::string& path) {
-  const auto cut = path.rfind('\\');
-  return cut == std::string::npos ? "" : path.substr(0, cut);
-}
-
-std::string LastPart(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
+bool IsRootKey(const std::string& key) { return key.size() == 2 && key[1] == ':'; }
 
 char DriveOf(const std::string& path) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(path.empty() ? 0 : path[0])));
 }
 
-bool IsDriveRoot(const std::string& path) { return path.size() == 2 && path[1] == ':'; }
-
-// "*", "*.ext" and exact names: the patterns the program uses.
+// "*" and "?" as FindFirstFile reads them, without regard to case; "*.*" is every name.
 bool Matches(const std::string& name, const std::string& pattern) {
-  if (pattern == "*" || pattern == "*.*") return true;
-  if (pattern.rfind("*", 0) == 0) {
-    const std::string tail = Folded(pattern.substr(1));
-    const std::string folded = Folded(name);
-    return folded.size() >= tail.size() && folded.compare(folded.size() - tail.size(), tail.size(), tail) == 0;
+  if (pattern == "*.*") return true;
+  const std::string n = Folded(name);
+  const std::string p = Folded(pattern);
+  std::size_t ni = 0, pi = 0, star = std::string::npos, resume = 0;
+  while (ni < n.size()) {
+    if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
+      ++ni;
+      ++pi;
+    } else if (pi < p.size() && p[pi] == '*') {
+      star = pi++;
+      resume = ni;
+    } else if (star != std::string::npos) {
+      pi = star + 1;
+      ni = ++resume;
+    } else {
+      return false;
+    }
   }
-  return Folded(name) == Folded(pattern);
+  while (pi < p.size() && p[pi] == '*') ++pi;
+  return pi == p.size();
 }
 
 }  // namespace
 
-void FakeFileSystem::AddFolder(const std::string& path) {
-  std::string trimmed = path;
-  while (!trimmed.empty() && trimmed.back() == '\\') trimmed.pop_back();
-  drives_.insert(DriveOf(trimmed));
-  for (std::string p = trimmed; !IsDriveRoot(p) && !p.empty(); p = Parent(p)) {
-    entries_.try_emplace(Folded(p), Entry{LastPart(p), platform::kAttrDirectory, ""});
+const FakeFileSystem::Entry* FakeFileSystem::Find(const std::string& key) const {
+  const auto found = entries_.find(key);
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+bool FakeFileSystem::IsFolder(const std::string& key) const {
+  if (IsRootKey(key)) return drives_.count(DriveOf(key)) > 0;
+  const Entry* entry = Find(key);
+  return entry && (entry->attributes & platform::kAttrDirectory);
+}
+
+std::optional<std::string> FakeFileSystem::ChildKey(const std::string& folderKey,
+                                                    const std::string& name) const {
+  const std::string folded = Folded(name);
+  const std::string direct = folderKey + "\\" + folded;
+  if (entries_.count(direct)) return direct;
+  const std::string prefix = folderKey + "\\";
+  for (auto it = entries_.lower_bound(prefix); it != entries_.end(); ++it) {
+    const std::string& key = it->first;
+    if (key.compare(0, prefix.size(), prefix) != 0) break;
+    const bool isChild = key.find('\\', prefix.size()) == std::string::npos;
+    if (isChild && !it->second.shortName.empty() && Folded(it->second.shortName) == folded) {
+      return key;
+    }
   }
+  return std::nullopt;
 }
 
-void FakeFileSystem::AddFile(const std::string& path, const std::string& content,
-                             std::uint32_t attributes) {
-  AddFolder(Parent(path));
-  entries_[Folded(path)] = Entry{LastPart(path), attributes, content};
+FakeFileSystem::Place FakeFileSystem::Locate(const std::string& path,
+                                             bool followLastJunction) const {
+  const std::string full = path.empty() ? "" : FullPath(path, currentDirectory_);
+  Place place;
+  if (full.empty() || !drives_.count(DriveOf(full))) return place;
+  place.key = Folded(full.substr(0, 2));
+  const std::vector<std::string> parts = PathParts(full);
+  place.exists = place.parentIsFolder = true;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const bool last = i + 1 == parts.size();
+    place.name = parts[i];
+    place.parentKey = place.key;
+    const auto child = ChildKey(place.key, parts[i]);
+    if (!child) {
+      place.key = place.key + "\\" + Folded(parts[i]);
+      place.exists = false;
+      place.parentIsFolder = last && IsFolder(place.parentKey);
+      return place;
+    }
+    place.key = *child;
+    const Entry& entry = entries_.at(place.key);
+    if (!entry.junction.empty() && (!last || followLastJunction)) place.key = entry.junction;
+    if (!last && !IsFolder(place.key)) {
+      place.exists = place.parentIsFolder = false;
+      return place;
+    }
+  }
+  place.exists = IsRootKey(place.key) ? IsFolder(place.key) : Find(place.key) != nullptr;
+  // A separator at the end names a folder: a file there is not found.
+  const bool namesFolder = path.back() == '\\' || path.back() == '/';
+  if (namesFolder && place.exists && !IsFolder(place.key))
+    place.exists = place.parentIsFolder = false;
+  return place;
 }
 
-std::string FakeFileSystem::Content(const std::string& path) const {
-  const auto entry = entries_.find(Folded(path));
-  return entry == entries_.end() ? "" : entry->second.content;
-}
-
-bool FakeFileSystem::IsFolder(const std::string& path) const {
-  if (IsDriveRoot(path)) return drives_.count(DriveOf(path)) > 0;
-  const auto entry = entries_.find(Folded(path));
-  return entry != entries_.end() && (entry->second.attributes & platform::kAttrDirectory);
+void FakeFileSystem::Create(const std::string& parentKey, const std::string& name, Entry entry) {
+  entry.name = name;
+  entry.shortName = ShortNameFor(name, [&](const std::string& candidate) {
+    return ChildKey(parentKey, candidate).has_value();
+  });
+  entries_[parentKey + "\\" + Folded(name)] = std::move(entry);
 }
 
 platform::SysError FakeFileSystem::Error(std::uint32_t code) {
   return {code, "fake error " + std::to_string(code)};
 }
 
+platform::SysError FakeFileSystem::Missing(const Place& place) const {
+  return Error(place.parentIsFolder ? kErrorFileNotFound : kErrorPathNotFound);
+}
+
+void FakeFileSystem::AddFolder(const std::string& path, std::uint32_t attributes) {
+  const std::string full = FullPath(path, "C:\\");
+  drives_.insert(DriveOf(full));
+  std::string key = Folded(full.substr(0, 2));
+  for (const std::string& part : PathParts(full)) {
+    if (!ChildKey(key, part)) Create(key, part, Entry{"", "", platform::kAttrDirectory, "", ""});
+    key = *ChildKey(key, part);
+    if (!entries_.at(key).junction.empty()) key = entries_.at(key).junction;
+  }
+  if (!IsRootKey(key)) entries_.at(key).attributes = attributes | platform::kAttrDirectory;
+}
+
+void FakeFileSystem::AddFile(const std::string& path, const std::string& content,
+                             std::uint32_t attributes) {
+  const std::string full = FullPath(path, "C:\\");
+  AddFolder(full.substr(0, full.rfind('\\') + 1));
+  const Place place = Locate(full, true);
+  if (place.exists) {
+    entries_.at(place.key).attributes = attributes;
+    entries_.at(place.key).content = content;
+  } else {
+    Create(place.parentKey, place.name, Entry{"", "", attributes, content, ""});
+  }
+}
+
+void FakeFileSystem::AddJunction(const std::string& path, const std::string& target,
+                                 std::uint32_t attributes) {
+  AddFolder(target);
+  const std::string full = FullPath(path, "C:\\");
+  AddFolder(full.substr(0, full.rfind('\\') + 1));
+  const Place place = Locate(full, false);
+  const std::uint32_t junction =
+      attributes | platform::kAttrDirectory | platform::kAttrReparsePoint;
+  Create(place.parentKey, place.name, Entry{"", "", junction, "", Locate(target, true).key});
+}
+
+std::optional<std::uint32_t> FakeFileSystem::Attributes(const std::string& path) const {
+  const Place place = Locate(path, false);
+  if (!place.exists) return std::nullopt;
+  return IsRootKey(place.key) ? platform::kAttrDirectory : entries_.at(place.key).attributes;
+}
+
+std::string FakeFileSystem::Content(const std::string& path) const {
+  return Read(path).value_or("");
+}
+
+std::optional<std::string> FakeFileSystem::Read(const std::string& path) const {
+  const Place place = Locate(path, true);
+  if (!place.exists || IsFolder(place.key)) return std::nullopt;
+  return entries_.at(place.key).content;
+}
+
+std::string FakeFileSystem::ShortPath(const std::string& path) const {
+  const std::string full = FullPath(path, currentDirectory_);
+  std::string shortPath = full.substr(0, 2);
+  std::string key = Folded(shortPath);
+  for (const std::string& part : PathParts(full)) {
+    const auto child = ChildKey(key, part);
+    if (!child) {
+      shortPath += "\\" + part;
+      continue;
+    }
+    const Entry& entry = entries_.at(*child);
+    shortPath += "\\" + (entry.shortName.empty() ? entry.name : entry.shortName);
+    key = entry.junction.empty() ? *child : entry.junction;
+  }
+  return shortPath;
+}
+
+// FindFirstFile looks up the last name itself: a junction is reported, not followed.
 std::optional<std::uint32_t> FakeFileSystem::FindEntry(const std::string& path) noexcept {
   if (faults_.ShouldFail("files.FindEntry", path)) return std::nullopt;
-  const auto entry = entries_.find(Folded(path));
-  if (entry == entries_.end()) return std::nullopt;
-  return entry->second.attributes;
+  if (path.find_first_of("*?") != std::string::npos) return std::nullopt;
+  if (path.empty() || path.back() == '\\' || path.back() == '/') return std::nullopt;
+  const Place place = Locate(path, false);
+  if (!place.exists || IsRootKey(place.key)) return std::nullopt;
+  return entries_.at(place.key).attributes;
 }
 
 bool FakeFileSystem::SameFile(const std::string& first, const std::string& second) noexcept {
-  const auto a = entries_.find(Folded(first));
-  return a != entries_.end() && a == entries_.find(Folded(second));
+  const Place a = Locate(first, true);
+  const Place b = Locate(second, true);
+  return a.exists && b.exists && a.key == b.key;
 }
 
 platform::FileResult FakeFileSystem::CopyFile(const std::string& from,
@@ -79,19 +209,36 @@ platform::FileResult FakeFileSystem::CopyFile(const std::string& from,
   if (faults_.ShouldFail("files.CopyFile", to)) {
     return Error(faults_.CodeFor("files.CopyFile", kErrorAccessDenied));
   }
-  const auto source = entries_.find(Folded(from));
-  if (source == entries_.end() || (source->second.attributes & platform::kAttrDirectory)) {
-    return Error(kErrorFileNotFound);
+  const Place source = Locate(from, true);
+  if (!source.exists) return Missing(source);
+  if (IsFolder(source.key)) return Error(kErrorAccessDenied);
+  const Place target = Locate(to, true);
+  if (!target.exists && !target.parentIsFolder) return Missing(target);
+  const Entry& original = entries_.at(source.key);
+  // The copy takes the source's attributes, and is new: archive.
+  const std::uint32_t attributes =
+      (original.attributes & ~platform::kAttrNormal) | platform::kAttrArchive;
+  if (!target.exists) {
+    Create(target.parentKey, target.name, Entry{"", "", attributes, original.content, ""});
+    return std::nullopt;
   }
-  if (!IsFolder(Parent(to))) return Error(kErrorPathNotFound);
-  const auto target = entries_.find(Folded(to));
-  // CopyFile will not overwrite a read-only or hidden file.
+  if (target.key == source.key) return Error(kErrorSharingViolation);
+  Entry& replaced = entries_.at(target.key);
   constexpr std::uint32_t kNotOverwritten =
       platform::kAttrReadOnly | platform::kAttrHidden | platform::kAttrDirectory;
-  if (target != entries_.end() && (target->second.attributes & kNotOverwritten)) {
-    return Error(kErrorAccessDenied);
+  if (replaced.attributes & kNotOverwritten) return Error(kErrorAccessDenied);
+  replaced.attributes = attributes;
+  replaced.content = original.content;
+  return std::nullopt;
+}
+
+platform::FileResult FakeFileSystem::ClearReadOnly(const std::string& path) noexcept {
+  if (faults_.ShouldFail("files.ClearReadOnly", path)) {
+    return Error(faults_.CodeFor("files.ClearReadOnly", kErrorAccessDenied));
   }
-  entries_[Folded(to)] = Entry{LastPart(to), platform::kAttrArchive, source->second.content};
+  const Place place = Locate(path, true);
+  if (!place.exists) return Missing(place);
+  if (!IsRootKey(place.key)) entries_.at(place.key).attributes &= ~platform::kAttrReadOnly;
   return std::nullopt;
 }
 
@@ -99,14 +246,14 @@ platform::FileResult FakeFileSystem::DeleteFile(const std::string& path) noexcep
   if (faults_.ShouldFail("files.DeleteFile", path)) {
     return Error(faults_.CodeFor("files.DeleteFile", kErrorAccessDenied));
   }
-  const auto entry = entries_.find(Folded(path));
-  if (entry == entries_.end()) {
-    return Error(IsFolder(Parent(path)) ? kErrorFileNotFound : kErrorPathNotFound);
-  }
-  if (entry->second.attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) {
+  const Place place = Locate(path, false);
+  if (!place.exists) return Missing(place);
+  if (IsRootKey(place.key)) return Error(kErrorAccessDenied);
+  const Entry& entry = entries_.at(place.key);
+  if (entry.attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) {
     return Error(kErrorAccessDenied);
   }
-  entries_.erase(entry);
+  entries_.erase(place.key);
   return std::nullopt;
 }
 
@@ -114,21 +261,28 @@ platform::FileResult FakeFileSystem::CreateFolder(const std::string& path) noexc
   if (faults_.ShouldFail("files.CreateFolder", path)) {
     return Error(faults_.CodeFor("files.CreateFolder", kErrorAccessDenied));
   }
-  if (entries_.count(Folded(path))) return Error(kErrorAlreadyExists);
-  if (!IsFolder(Parent(path))) return Error(kErrorPathNotFound);
-  entries_[Folded(path)] = Entry{LastPart(path), platform::kAttrDirectory, ""};
+  const Place place = Locate(path, true);
+  if (place.exists) return Error(kErrorAlreadyExists);
+  if (!place.parentIsFolder) return Error(kErrorPathNotFound);
+  Create(place.parentKey, place.name, Entry{"", "", platform::kAttrDirectory, "", ""});
   return std::nullopt;
 }
 
 std::optional<std::vector<platform::DirEntry>> FakeFileSystem::Enumerate(
     const std::string& pattern) noexcept {
   if (faults_.ShouldFail("files.Enumerate", pattern)) return std::nullopt;
-  const std::string folder = Folded(Parent(pattern));
+  const std::string full = FullPath(pattern, currentDirectory_);
+  if (full.empty()) return std::nullopt;
+  const std::size_t cut = full.rfind('\\');
+  const Place folder = Locate(full.substr(0, cut + 1), true);
+  if (!folder.exists || !IsFolder(folder.key)) return std::nullopt;
+  const std::string names = full.substr(cut + 1);
+  const std::string prefix = folder.key + "\\";
   std::vector<platform::DirEntry> found;
-  for (const auto& [path, entry] : entries_) {
-    if (Parent(path) == folder && Matches(entry.name, LastPart(pattern))) {
-      found.push_back({entry.name, entry.attributes});
-    }
+  for (auto it = entries_.lower_bound(prefix); it != entries_.end(); ++it) {
+    if (it->first.compare(0, prefix.size(), prefix) != 0) break;
+    if (it->first.find('\\', prefix.size()) != std::string::npos) continue;
+    if (Matches(it->second.name, names)) found.push_back({it->second.name, it->second.attributes});
   }
   if (found.empty()) return std::nullopt;
   return found;
@@ -136,31 +290,40 @@ std::optional<std::vector<platform::DirEntry>> FakeFileSystem::Enumerate(
 
 platform::FileResult FakeFileSystem::DeleteFolderTree(const std::string& path) noexcept {
   if (faults_.ShouldFail("files.DeleteFolderTree", path)) return Error(kErrorAccessDenied);
-  if (!IsFolder(path)) return platform::SysError{kFsoFileNotFound, "File not found"};
-  const std::string prefix = Folded(path) + "\\";
-  for (const auto& [p, entry] : entries_) {
-    if (p.rfind(prefix, 0) == 0 && (entry.attributes & platform::kAttrReadOnly)) {
-      return platform::SysError{0x800A0046, "Permission denied"};
+  const Place place = Locate(path, false);
+  if (!place.exists || IsRootKey(place.key) || !IsFolder(place.key)) {
+    return platform::SysError{kFsoFileNotFound, "File not found"};
+  }
+  const std::string prefix = place.key + "\\";
+  for (auto it = entries_.lower_bound(prefix); it != entries_.end(); ++it) {
+    if (it->first.compare(0, prefix.size(), prefix) != 0) break;
+    if (it->second.attributes & platform::kAttrReadOnly) {
+      return platform::SysError{kFsoPermissionDenied, "Permission denied"};
     }
   }
-  std::erase_if(entries_, [&](const auto& e) { return e.first == Folded(path) || e.first.rfind(prefix, 0) == 0; });
+  std::erase_if(entries_, [&](const auto& entry) {
+    return entry.first == place.key || entry.first.compare(0, prefix.size(), prefix) == 0;
+  });
   return std::nullopt;
 }
 
+// A drive made current keeps its current directory when it is current already.
 platform::FileResult FakeFileSystem::SetCurrentDrive(char letter) noexcept {
   const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   if (faults_.ShouldFail("files.SetCurrentDrive") || !drives_.count(drive)) {
-    return Error(kErrorInvalidDrive);
+    return Error(kErrorPathNotFound);
   }
-  currentDirectory_ = std::string(1, drive) + ":\\";
+  if (DriveOf(currentDirectory_) != drive) currentDirectory_ = std::string(1, drive) + ":\\";
   return std::nullopt;
 }
 
+// The current directory is the full path as given, not the names it leads to.
 platform::FileResult FakeFileSystem::SetCurrentDirectory(const std::string& path) noexcept {
-  if (faults_.ShouldFail("files.SetCurrentDirectory", path) || !IsFolder(path)) {
-    return Error(kErrorPathNotFound);
-  }
-  currentDirectory_ = path;
+  if (faults_.ShouldFail("files.SetCurrentDirectory", path)) return Error(kErrorPathNotFound);
+  const Place place = Locate(path, true);
+  if (!place.exists) return Missing(place);
+  if (!IsFolder(place.key)) return Error(kErrorDirectory);
+  currentDirectory_ = FullPath(path, currentDirectory_);
   return std::nullopt;
 }
 

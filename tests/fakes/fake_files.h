@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,29 +13,47 @@ namespace fakes {
 inline constexpr std::uint32_t kErrorFileNotFound = 2;
 inline constexpr std::uint32_t kErrorPathNotFound = 3;
 inline constexpr std::uint32_t kErrorAccessDenied = 5;
-inline constexpr std::uint32_t kErrorInvalidDrive = 15;
+inline constexpr std::uint32_t kErrorSharingViolation = 32;
 inline constexpr std::uint32_t kErrorAlreadyExists = 183;
-// What Scripting.FileSystemObject raises for a missing folder (53, file not found).
+inline constexpr std::uint32_t kErrorDirectory = 267;
+// What Scripting.FileSystemObject raises for a missing folder (53, file not found)
+// and for a tree it may not delete (70, permission denied).
 inline constexpr std::uint32_t kFsoFileNotFound = 0x800A0035;
+inline constexpr std::uint32_t kFsoPermissionDenied = 0x800A0046;
 
-// Drives, folders and files in memory, with DOS attributes. Windows rules
-// the fake keeps: a read-only file cannot be deleted or overwritten, nor a
+// Drives, folders, files and junctions in memory, with DOS attributes, reached
+// the way Win32 reaches them: every path is made full against the current
+// directory first (".", "..", "/", doubled "\", trailing periods and blanks),
+// names match without regard to case or by their 8.3 short names, and a
+// junction leads to its target. Windows rules the fake keeps: a copy keeps the
+// source's attributes; a read-only file cannot be deleted or overwritten, nor a
 // hidden one overwritten by a copy.
 class FakeFileSystem : public platform::FileSystem {
  public:
   explicit FakeFileSystem(const Faults& faults) : faults_(faults) {}
 
-  // Test set-up: parents are made as needed; the drive comes into being.
-  void AddFolder(const std::string& path);
+  // Test set-up, with full paths: parents are made as needed; the drive comes into being.
+  void AddFolder(const std::string& path, std::uint32_t attributes = platform::kAttrDirectory);
   void AddFile(const std::string& path, const std::string& content = "",
                std::uint32_t attributes = platform::kAttrArchive);
-  bool Exists(const std::string& path) const { return entries_.count(Folded(path)) > 0; }
-  std::string Content(const std::string& path) const;
+  // A junction at path leading to the folder target, hidden and system as Windows makes its own.
+  void AddJunction(const std::string& path, const std::string& target,
+                   std::uint32_t attributes = platform::kAttrHidden | platform::kAttrSystem);
   void SetProgramFolder(const std::string& path) { programFolder_ = path; }
+
+  // Inspection through any alias of a path.
+  bool Exists(const std::string& path) const { return Attributes(path).has_value(); }
+  std::optional<std::uint32_t> Attributes(const std::string& path) const;
+  std::string Content(const std::string& path) const;
+  // A file's content as a program that opens it reads it; nullopt when it cannot be opened.
+  std::optional<std::string> Read(const std::string& path) const;
+  // The path with each name that has a short name written short ("C:\PROGRA~1\...").
+  std::string ShortPath(const std::string& path) const;
 
   std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept override;
   bool SameFile(const std::string& first, const std::string& second) noexcept override;
   platform::FileResult CopyFile(const std::string& from, const std::string& to) noexcept override;
+  platform::FileResult ClearReadOnly(const std::string& path) noexcept override;
   platform::FileResult DeleteFile(const std::string& path) noexcept override;
   platform::FileResult CreateFolder(const std::string& path) noexcept override;
   std::optional<std::vector<platform::DirEntry>> Enumerate(
@@ -47,16 +66,32 @@ class FakeFileSystem : public platform::FileSystem {
 
  private:
   struct Entry {
-    std::string name;  // as created
+    std::string name;       // as created
+    std::string shortName;  // "" when the name is an 8.3 name itself
     std::uint32_t attributes;
     std::string content;
+    std::string junction;  // the key of the folder a junction leads to
   };
-  bool IsFolder(const std::string& path) const;
+  // Where a path leads: the key of the entry (a drive root is "c:"), whether
+  // something is there, and whether the folder that would hold it exists.
+  struct Place {
+    std::string key;
+    std::string parentKey;
+    std::string name;  // the last name as the path gave it
+    bool exists = false;
+    bool parentIsFolder = false;
+  };
+  Place Locate(const std::string& path, bool followLastJunction) const;
+  std::optional<std::string> ChildKey(const std::string& folderKey, const std::string& name) const;
+  bool IsFolder(const std::string& key) const;
+  const Entry* Find(const std::string& key) const;
+  void Create(const std::string& parentKey, const std::string& name, Entry entry);
   static platform::SysError Error(std::uint32_t code);
+  platform::SysError Missing(const Place& place) const;
 
   const Faults& faults_;
   std::map<std::string, Entry> entries_;  // by folded full path
-  std::set<char> drives_;
+  std::set<char> drives_;                 // upper-case letters
   std::string currentDirectory_ = "C:\\";
   std::string programFolder_ = "C:\\Program Files\\Meridon\\LinkPrep";
 };

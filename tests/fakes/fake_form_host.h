@@ -9,7 +9,9 @@
 namespace fakes {
 
 // Holds the form's state as a real host would show it, owns a window on the
-// fake desktop, and lets a test click, tick, press keys and close.
+// fake desktop, and lets a test act as the user: a click or a tick reaches
+// only a control the user can see and use on a shown form. A control name
+// the form does not have fails the test, whoever uses it.
 class FakeFormHost : public platform::FormHost {
  public:
   FakeFormHost(FakeWindowing& windowing, const Faults& faults)
@@ -25,21 +27,21 @@ class FakeFormHost : public platform::FormHost {
   };
   bool created = false;
   bool destroyed = false;
-  bool formVisible = false;
   platform::FormDesign design;
-  std::map<std::string, Control> controls;
   platform::WindowHandle window = 0;
   platform::FormPlacement placement{3000, 2000, 4545, 5370};
 
-  // What a user does.
-  void Click(const std::string& control) { events_->OnClick(control); }
-  // Presses a key; returns the key code the control then gets (0 = swallowed).
-  int PressKey(int keyCode, int shift = 0) {
-    events_->OnKeyDown(keyCode, shift);
-    return keyCode;
-  }
-  void Close() { events_->OnClose(); }
+  // What the user sees.
+  const Control& ControlNamed(const std::string& name);
+  bool FormVisible();
   bool Exists() const { return created && !destroyed; }
+
+  // What a user does.
+  void Click(const std::string& control);
+  void Tick(const std::string& checkBox, bool ticked = true);
+  // Presses a key; returns the key code the control then gets (0 = swallowed).
+  int PressKey(int keyCode, int shift = 0);
+  void Close();
 
   std::optional<platform::WindowHandle> Create(const platform::FormDesign& formDesign,
                                                platform::FormEvents& events) noexcept override;
@@ -53,8 +55,13 @@ class FakeFormHost : public platform::FormHost {
   void RunUntilClosed() noexcept override {}
 
  private:
+  Control* Named(const std::string& name);
+  // The control when the user can work it now; otherwise the test fails.
+  Control* Usable(const std::string& name);
+
   FakeWindowing& windowing_;
   const Faults& faults_;
+  std::map<std::string, Control> controls_;
   platform::FormEvents* events_ = nullptr;
 };
 

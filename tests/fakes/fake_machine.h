@@ -1,4 +1,5 @@
 #pragma once
+#include "code_page.h"
 #include "fake_files.h"
 #include "fake_form_host.h"
 #include "fake_message_boxes.h"
@@ -14,11 +15,13 @@ namespace fakes {
 // One in-memory Windows machine behind every platform interface.
 struct FakeMachine {
   Faults faults;
-  FakeRegistry registry{faults};
-  FakeProfileFiles profile{faults};
+  // The system's ANSI code page: Japanese unless a test says otherwise.
+  unsigned codePage = kJapaneseCodePage;
+  FakeRegistry registry{faults, codePage};
+  FakeFileSystem files{faults};
+  FakeProfileFiles profile{faults, files, codePage};
   FakeOsVersion osVersion;
   FakeShellFolders shellFolders;
-  FakeFileSystem files{faults};
   FakeOfficeAutomation automation{faults};
   FakeWindowing windowing{faults};
   FakeProcesses processes{faults};

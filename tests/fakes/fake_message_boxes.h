@@ -8,8 +8,18 @@
 
 namespace fakes {
 
-// Records every box and answers from a script; an unscripted box gets the
-// answer of its first button (OK, Abort, Yes).
+// Box styles and answers the program does not use itself, for the default-button rule.
+inline constexpr std::uint32_t kMbOkCancel = 1;
+inline constexpr std::uint32_t kMbYesNoCancel = 3;
+inline constexpr std::uint32_t kMbRetryCancel = 5;
+inline constexpr int kIdCancel = 2;
+
+// The answer of a box whose user presses Enter: the button MB_DEFBUTTONn
+// names, counting the box's buttons in order, else the first.
+int DefaultAnswer(std::uint32_t style);
+
+// Records every box and answers from a script; a box the script does not
+// answer gets its default button, as a user pressing Enter would.
 class FakeMessageBoxes : public platform::MessageBoxes {
  public:
   struct Box {
@@ -34,16 +44,10 @@ class FakeMessageBoxes : public platform::MessageBoxes {
            const std::string& helpFile, long helpContext) noexcept override {
     shown.push_back({text, title, style, helpFile, helpContext});
     if (whileShown) whileShown();
-    if (!answers.empty()) {
-      const int answer = answers.front();
-      answers.pop_front();
-      return answer;
-    }
-    switch (style & 0xF) {
-      case platform::kMbAbortRetryIgnore: return platform::kIdAbort;
-      case platform::kMbYesNo: return platform::kIdYes;
-      default: return platform::kIdOk;
-    }
+    if (answers.empty()) return DefaultAnswer(style);
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
   }
   bool ShowHelpContext(const std::string& helpFile, long helpContext) noexcept override {
     helpShown.push_back({helpFile, helpContext});
@@ -51,5 +55,20 @@ class FakeMessageBoxes : public platform::MessageBoxes {
   }
   void CloseAllHelp() noexcept override { ++helpClosed; }
 };
+
+inline int DefaultAnswer(std::uint32_t style) {
+  using namespace platform;
+  std::vector<int> buttons;
+  switch (style & 0xF) {
+    case kMbOkCancel: buttons = {kIdOk, kIdCancel}; break;
+    case kMbAbortRetryIgnore: buttons = {kIdAbort, kIdRetry, kIdIgnore}; break;
+    case kMbYesNoCancel: buttons = {kIdYes, kIdNo, kIdCancel}; break;
+    case kMbYesNo: buttons = {kIdYes, kIdNo}; break;
+    case kMbRetryCancel: buttons = {kIdRetry, kIdCancel}; break;
+    default: buttons = {kIdOk}; break;
+  }
+  const std::size_t named = (style >> 8) & 0xF;
+  return named < buttons.size() ? buttons[named] : buttons.front();
+}
 
 }  // namespace fakes

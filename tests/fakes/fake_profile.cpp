@@ -4,11 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "code_page.h"
+
 namespace fakes {
 
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr char kUnicodeMark[] = "\xFF\xFE";
 
 std::string Trim(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -22,12 +26,16 @@ std::string Unquoted(const std::string& value) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
+std::string SectionName(const std::string& line) {
+  return Trim(line.substr(1, line.find(']') - 1));
+}
+
 std::vector<std::string> SectionNames(const std::string& content) {
   std::vector<std::string> names;
   std::istringstream lines(content);
   for (std::string line; std::getline(lines, line);) {
     line = Trim(line);
-    if (!line.empty() && line.front() == '[') names.push_back(line.substr(1, line.find(']') - 1));
+    if (!line.empty() && line.front() == '[') names.push_back(SectionName(line));
   }
   return names;
 }
@@ -39,7 +47,7 @@ Entries SectionEntries(const std::string& content, const std::string& section) {
   for (std::string line; std::getline(lines, line);) {
     line = Trim(line);
     if (!line.empty() && line.front() == '[') {
-      inSection = Folded(line.substr(1, line.find(']') - 1)) == Folded(section);
+      inSection = Folded(SectionName(line)) == Folded(section);
     } else if (inSection && !line.empty() && line.front() != ';') {
       const auto eq = line.find('=');
       if (eq == std::string::npos) continue;
@@ -49,67 +57,64 @@ Entries SectionEntries(const std::string& content, const std::string& section) {
   return entries;
 }
 
-// UTF-8 code points, the unit the wide profile calls count in.
-std::vector<std::string> Characters(const std::string& text) {
-  std::vector<std::string> chars;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    chars.push_back(text.substr(i, width));
-    i += width;
-  }
-  return chars;
+// A value or default cut to the buffer: room for its NUL, counted in UTF-16 units.
+platform::ProfileRead Value(const std::string& text, long bufferSize) {
+  const std::string kept = WidePrefix(text, static_cast<std::size_t>(bufferSize - 1));
+  return {static_cast<long>(WideLength(kept)), kept};
 }
 
-platform::ProfileRead Cut(const std::string& text, long limit) {
-  const auto chars = Characters(text);
-  platform::ProfileRead read;
-  for (long i = 0; i < static_cast<long>(chars.size()) && i < limit; ++i) read.text += chars[i];
-  read.count = std::min<long>(limit, static_cast<long>(chars.size()));
-  return read;
-}
-
+// A list of names, each followed by a NUL; a list that does not fit with two
+// NULs to spare is cut, and the system then reports two less than the buffer.
 platform::ProfileRead NameList(const std::vector<std::string>& names, long bufferSize) {
   std::string list;
   for (const auto& name : names) list += name + '\0';
-  if (static_cast<long>(Characters(list).size()) + 1 <= bufferSize) return Cut(list, bufferSize);
-  // Cut to fit: the system reports two less than the buffer.
-  platform::ProfileRead read = Cut(list, bufferSize - 2);
-  read.text += '\0';
-  return read;
+  const auto length = static_cast<long>(WideLength(list));
+  if (length + 2 <= bufferSize) return {length, list};
+  const long kept = std::max(bufferSize - 2, 0L);
+  return {kept, WidePrefix(list, static_cast<std::size_t>(kept))};
+}
+
+std::string WithoutTrailingBlanks(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
 }
 
 }  // namespace
 
+// A bare file name means the Windows folder, as it does for the system.
+std::optional<std::string> FakeProfileFiles::Text(const std::string& path) const {
+  const bool bare = path.find_first_of("\\/") == std::string::npos;
+  const auto bytes = files_.Read(bare ? "C:\\Windows\\" + path : path);
+  if (!bytes) return std::nullopt;
+  if (bytes->rfind(kUnicodeMark, 0) == 0) return FromUtf16(bytes->substr(2));
+  return FromAnsi(*bytes, codePage_);
+}
+
 platform::ProfileRead FakeProfileFiles::ReadString(const std::string& section,
                                                    const std::optional<std::string>& key,
-                                                   const std::string& defaultText,
-                                                   long bufferSize,
+                                                   const std::string& defaultText, long bufferSize,
                                                    const std::string& path) noexcept {
-  const auto file = files_.find(Folded(path));
-  const Entries entries = file == files_.end() || faults_.ShouldFail("profile.ReadString", path)
-                              ? Entries{}
-                              : SectionEntries(file->second, section);
+  if (bufferSize <= 0) return {};
+  const auto text = faults_.ShouldFail("profile.ReadString", path) ? std::nullopt : Text(path);
+  const Entries entries = text ? SectionEntries(*text, section) : Entries{};
+  const std::string fallback = WithoutTrailingBlanks(defaultText);
   if (!key) {
     std::vector<std::string> names;
     for (const auto& entry : entries) names.push_back(entry.first);
-    return NameList(names, bufferSize);
+    return names.empty() ? Value(fallback, bufferSize) : NameList(names, bufferSize);
   }
   for (const auto& [name, value] : entries) {
-    if (Folded(name) == Folded(*key)) return Cut(value, bufferSize - 1);
+    if (Folded(name) == Folded(*key)) return Value(value, bufferSize);
   }
-  return Cut(Trim(defaultText), bufferSize - 1);
+  return Value(fallback, bufferSize);
 }
-
-}  // namespace fakes
-
-namespace fakes {
 
 platform::ProfileRead FakeProfileFiles::ReadSectionNames(long bufferSize,
                                                          const std::string& path) noexcept {
-  const auto file = files_.find(Folded(path));
-  if (file == files_.end() || faults_.ShouldFail("profile.ReadSectionNames", path)) return {};
-  return NameList(SectionNames(file->second), bufferSize);
+  if (bufferSize <= 0 || faults_.ShouldFail("profile.ReadSectionNames", path)) return {};
+  const auto text = Text(path);
+  if (!text) return {};
+  return NameList(SectionNames(*text), bufferSize);
 }
 
 }  // namespace fakes

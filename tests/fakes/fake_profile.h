@@ -1,19 +1,19 @@
 #pragma once
-#include <map>
 #include <string>
 
+#include "fake_files.h"
 #include "faults.h"
 #include "platform/profile.h"
 
 namespace fakes {
 
-// INI files held as text, read the way GetPrivateProfileString reads them.
+// INI files read from the file store the way GetPrivateProfileString reads
+// them: through the same paths as every other file, a Unicode file by its
+// byte-order mark and any other in the system's code page.
 class FakeProfileFiles : public platform::ProfileFiles {
  public:
-  explicit FakeProfileFiles(const Faults& faults) : faults_(faults) {}
-
-  void Write(const std::string& path, const std::string& content) { files_[Folded(path)] = content; }
-  void Remove(const std::string& path) { files_.erase(Folded(path)); }
+  FakeProfileFiles(const Faults& faults, const FakeFileSystem& files, const unsigned& codePage)
+      : faults_(faults), files_(files), codePage_(codePage) {}
 
   platform::ProfileRead ReadString(const std::string& section,
                                    const std::optional<std::string>& key,
@@ -23,8 +23,12 @@ class FakeProfileFiles : public platform::ProfileFiles {
                                          const std::string& path) noexcept override;
 
  private:
+  // The file's text as UTF-8; nullopt when there is no file to read.
+  std::optional<std::string> Text(const std::string& path) const;
+
   const Faults& faults_;
-  std::map<std::string, std::string> files_;
+  const FakeFileSystem& files_;
+  const unsigned& codePage_;
 };
 
 }  // namespace fakes

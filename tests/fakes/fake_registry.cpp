@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "code_page.h"
+
 namespace fakes {
 
 namespace {
@@ -21,26 +23,15 @@ std::string Folded(const std::string& text) {
   return folded;
 }
 
-std::size_t AnsiLength(const std::string& utf8) {
-  std::size_t bytes = 0;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    // Half-width katakana (U+FF61..U+FF9F) is one byte in code page 932.
-    const bool halfWidthKana = width == 3 && lead == 0xEF && i + 1 < utf8.size() &&
-                               (static_cast<unsigned char>(utf8[i + 1]) == 0xBD ||
-                                static_cast<unsigned char>(utf8[i + 1]) == 0xBE);
-    bytes += width == 1 || halfWidthKana ? 1 : 2;
-    i += width;
-  }
-  return bytes;
+bool FakeRegistry::UserMayWriteByDefault(const std::string& folded) {
+  return folded.rfind("hkcu\\", 0) == 0;
 }
 
-void FakeRegistry::AddKey(const std::string& path, bool userMayWrite) {
+void FakeRegistry::AddKey(const std::string& path, std::optional<bool> userMayWrite) {
   for (std::string p = Folded(path); p.find('\\') != std::string::npos; p = Parent(p)) {
-    keys_.try_emplace(p);
+    keys_.try_emplace(p, Key{UserMayWriteByDefault(p), {}});
   }
-  keys_[Folded(path)].userMayWrite = userMayWrite;
+  if (userMayWrite) keys_[Folded(path)].userMayWrite = *userMayWrite;
 }
 
 void FakeRegistry::SetString(const std::string& path, const std::string& name,
@@ -109,7 +100,7 @@ std::optional<platform::RegKey> FakeRegistry::CreateKey(platform::RegKey parent,
     return std::nullopt;
   }
   const std::string full = handles_[parent].path + "\\" + Folded(subkey);
-  keys_.try_emplace(full);
+  keys_.try_emplace(full, Key{true, {}});
   return Grant(full, access);
 }
 
@@ -122,7 +113,8 @@ std::optional<platform::RegValue> FakeRegistry::QueryValue(platform::RegKey key,
   if (value == k->values.end()) return std::nullopt;
   const bool isString = value->second.type == platform::kRegSz ||
                         value->second.type == platform::kRegExpandSz;
-  const std::size_t size = isString ? AnsiLength(value->second.data) : value->second.data.size();
+  const std::size_t size =
+      isString ? ToAnsi(value->second.data, codePage_).size() : value->second.data.size();
   if (size > bufferSize) return std::nullopt;
   return platform::RegValue{value->second.type, value->second.data,
                             static_cast<std::uint32_t>(size)};
@@ -132,7 +124,10 @@ bool FakeRegistry::SetValue(platform::RegKey key, const std::string& name, std::
                             const std::string& data) noexcept {
   Key* k = Lookup(key, kKeySetValue);
   if (!k || faults_.ShouldFail("registry.SetValue", name)) return false;
-  k->values[Folded(name)] = {type, data, 0};
+  // Text set without its terminator has one after it in memory, which NT counts in.
+  const bool isString = type == platform::kRegSz || type == platform::kRegExpandSz;
+  const bool unterminated = isString && (data.empty() || data.back() != '\0');
+  k->values[Folded(name)] = {type, unterminated ? data + '\0' : data, 0};
   return true;
 }
 

@@ -10,13 +10,17 @@
 namespace fakes {
 
 // An in-memory registry that behaves as Windows does for the calls the
-// program makes, including access checks on keys the user may only read.
+// program makes, including access checks on keys the user may only read and
+// string sizes measured in the system's code page.
 class FakeRegistry : public platform::Registry {
  public:
-  explicit FakeRegistry(const Faults& faults) : faults_(faults) {}
+  FakeRegistry(const Faults& faults, const unsigned& codePage)
+      : faults_(faults), codePage_(codePage) {}
 
-  // Test set-up and inspection. Paths are "HKLM\..." or "HKCU\...".
-  void AddKey(const std::string& path, bool userMayWrite = true);
+  // Test set-up and inspection. Paths are "HKLM\..." or "HKCU\...". As for
+  // a standard user, the machine's keys may only be read and the user's own
+  // written, unless a test says otherwise.
+  void AddKey(const std::string& path, std::optional<bool> userMayWrite = std::nullopt);
   void SetString(const std::string& path, const std::string& name, const std::string& text,
                  std::uint32_t type = platform::kRegSz);
   void SetDword(const std::string& path, const std::string& name, std::uint32_t value);
@@ -54,7 +58,7 @@ class FakeRegistry : public platform::Registry {
 
  private:
   struct Key {
-    bool userMayWrite = true;
+    bool userMayWrite = false;
     std::map<std::string, platform::RegValue> values;  // by folded name
   };
   struct Handle {
@@ -65,13 +69,13 @@ class FakeRegistry : public platform::Registry {
   std::optional<platform::RegKey> Grant(const std::string& folded, std::uint32_t access);
   Key* Lookup(platform::RegKey key, std::uint32_t needed);
 
+  static bool UserMayWriteByDefault(const std::string& folded);
+
   const Faults& faults_;
+  const unsigned& codePage_;
   std::map<std::string, Key> keys_;  // by folded full path
   std::map<platform::RegKey, Handle> handles_;
   platform::RegKey nextHandle_ = 0x100;
 };
-
-// How many bytes a text takes in the Japanese system code page (932).
-std::size_t AnsiLength(const std::string& utf8);
 
 }  // namespace fakes

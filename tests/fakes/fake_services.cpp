@@ -119,8 +119,12 @@ class FakeOfficeApplication : public platform::OfficeApplication {
 std::unique_ptr<platform::OfficeApplication> FakeOfficeAutomation::Start(
     const std::string& progId, platform::SysError& error) noexcept {
   auto found = apps.find(progId);
-  if (found == apps.end() || found->second.refusesToStart) {
+  if (found == apps.end()) {
     error = {0x800401F3, "Invalid class string"};
+    return nullptr;
+  }
+  if (found->second.startFailure) {
+    error = *found->second.startFailure;
     return nullptr;
   }
   ++found->second.starts;

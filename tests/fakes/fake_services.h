@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -71,7 +72,13 @@ class FakeComponentQuery : public platform::ComponentQuery {
   }
 };
 
-// Word's and Excel's add-in lists, and which versioned classes run.
+// How COM reports an application that is registered but does not start:
+// its server failed, or the user may not launch it.
+inline const platform::SysError kServerExecutionFailed{0x80080005, "Server execution failed"};
+inline const platform::SysError kLaunchAccessDenied{0x80070005, "Access is denied."};
+
+// Word's and Excel's add-in lists, and which versioned classes run. A class
+// that is not in apps is not registered: its start fails with "invalid class string".
 class FakeOfficeAutomation : public platform::OfficeAutomation {
  public:
   explicit FakeOfficeAutomation(const Faults& faults) : faults_(faults) {}
@@ -81,7 +88,7 @@ class FakeOfficeAutomation : public platform::OfficeAutomation {
     std::string file;  // as given to AddIns.Add
   };
   struct App {
-    bool refusesToStart = false;
+    std::optional<platform::SysError> startFailure;
     std::vector<AddIn> addIns;
     int starts = 0, quits = 0, workbooksAdded = 0;
   };

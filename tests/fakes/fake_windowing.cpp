@@ -5,6 +5,15 @@
 namespace fakes {
 
 namespace {
+constexpr int kSwHide = 0;
+constexpr std::uint32_t kSwpNoSize = 0x1;
+constexpr std::uint32_t kSwpNoMove = 0x2;
+constexpr std::uint32_t kSwpNoZOrder = 0x4;
+constexpr std::uint32_t kSwpShowWindow = 0x40;
+constexpr std::uint32_t kSwpHideWindow = 0x80;
+constexpr std::intptr_t kTopmost = -1;
+constexpr std::intptr_t kNotTopmost = -2;
+
 std::string Hex(std::uintptr_t value) {
   char text[32];
   std::snprintf(text, sizeof text, "%#zx", static_cast<std::size_t>(value));
@@ -14,7 +23,11 @@ std::string Hex(std::uintptr_t value) {
 
 platform::WindowHandle FakeWindowing::AddWindow(std::uint32_t threadId,
                                                 const std::string& className) {
-  windows_.push_back({nextWindow_, threadId, className, false, {}});
+  Window window;
+  window.handle = nextWindow_;
+  window.threadId = threadId;
+  window.className = className;
+  windows_.push_back(window);
   return nextWindow_++;
 }
 
@@ -77,7 +90,10 @@ bool FakeWindowing::IsIconic(platform::WindowHandle window) noexcept {
 
 void FakeWindowing::ShowWindow(platform::WindowHandle window, int command) noexcept {
   calls.push_back("show " + std::to_string(command) + " " + Hex(window));
-  if (Window* w = Get(window); w && command == platform::kSwRestore) w->iconic = false;
+  Window* w = Get(window);
+  if (!w) return;
+  w->visible = command != kSwHide;
+  if (command == platform::kSwRestore) w->iconic = false;
 }
 
 std::uint32_t FakeWindowing::WindowThreadId(platform::WindowHandle window) noexcept {
@@ -106,10 +122,25 @@ std::optional<platform::WindowHandle> FakeWindowing::FindWindowByClass(
   return std::nullopt;
 }
 
+// The flags say which of the other arguments Windows takes.
 bool FakeWindowing::SetWindowPos(platform::WindowHandle window, std::intptr_t insertAfter, int x,
                                  int y, int cx, int cy, std::uint32_t flags) noexcept {
-  placements.push_back({window, insertAfter, x, y, cx, cy, flags});
-  return Get(window) != nullptr;
+  Window* w = Get(window);
+  if (!w) return false;
+  if (!(flags & kSwpNoMove)) {
+    w->x = x;
+    w->y = y;
+  }
+  if (!(flags & kSwpNoSize)) {
+    w->width = cx;
+    w->height = cy;
+  }
+  if (!(flags & kSwpNoZOrder) && (insertAfter == kTopmost || insertAfter == kNotTopmost)) {
+    w->topmost = insertAfter == kTopmost;
+  }
+  if (flags & kSwpShowWindow) w->visible = true;
+  if (flags & kSwpHideWindow) w->visible = false;
+  return true;
 }
 
 }  // namespace fakes

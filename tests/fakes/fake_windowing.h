@@ -19,9 +19,12 @@ class FakeWindowing : public platform::Windowing {
     std::uint32_t threadId = 0;
     std::string className;
     bool iconic = false;
+    bool visible = true;
+    bool topmost = false;
+    int x = 0, y = 0, width = 0, height = 0;     // pixels
     std::map<std::string, std::intptr_t> props;  // by folded name
   };
-  // Test set-up: a window of some process; returns its handle.
+  // Test set-up: a window of some process, shown; returns its handle.
   platform::WindowHandle AddWindow(std::uint32_t threadId, const std::string& className = "");
   void RemoveWindow(platform::WindowHandle handle);
   Window* Get(platform::WindowHandle handle);
@@ -36,13 +39,6 @@ class FakeWindowing : public platform::Windowing {
   platform::WindowHandle foreground = 0;
   std::vector<std::string> calls;  // "restore 0x..", "attach a b", "detach a b", "foreground 0x.."
   std::pair<int, int> twipsPerPixel{15, 15};
-  struct Placement {
-    platform::WindowHandle window;
-    std::intptr_t insertAfter;
-    int x, y, cx, cy;
-    std::uint32_t flags;
-  };
-  std::vector<Placement> placements;
 
   platform::MutexCreation CreateMutex(const std::string& name,
                                       bool initiallyOwned) noexcept override;

@@ -1,3 +1,7 @@
+#include <deque>
+#include <optional>
+#include <tuple>
+
 #include "ui/command_line.h"
 #include "startup/main.h"
 #include "machine_test.h"
@@ -101,57 +105,62 @@ TEST_F(DispatchTest, OptionsSetTheSilentMode) {
   EXPECT_TRUE(machine.formHost.destroyed);
 }
 
-TEST_F(DispatchTest, RemoveAllWithNothingRunningWritesZero) {
-  Exec({"", "U-All"});
-  ASSERT_NE(ReturnNo(), nullptr);
-  EXPECT_EQ(ReturnNo()->data, std::string("0") + '\0');
-  EXPECT_TRUE(GlobalSettings.RemoveAllMode);
-  EXPECT_TRUE(machine.messageBoxes.shown.empty());
-  EXPECT_TRUE(machine.formHost.destroyed);
+// Every way a removal of everything can go: what the guard was answered, and
+// what the uninstaller then finds in ReturnNo.
+TEST_F(DispatchTest, RemoveAllTellsTheUninstallerWhetherToGoOn) {
+  struct Case {
+    const char* what;
+    bool wordRuns;
+    std::deque<int> answers;
+    bool keyCannotBeMade;
+    std::size_t boxes;
+    std::optional<std::string> returnNo;
+    bool removeAll;
+  };
+  const Case cases[] = {
+      {"nothing runs", false, {}, false, 0, "0", true},
+      {"Abort after Retry", true, {platform::kIdRetry, platform::kIdRetry, platform::kIdAbort},
+       false, 3, "-1", false},
+      {"Ignore after Retry", true, {platform::kIdRetry, platform::kIdIgnore}, false, 2, "0", true},
+      {"Abort, and no key for the answer", true, {platform::kIdAbort}, true, 1, std::nullopt,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    machine.registry.Clear();
+    InstallProduct();
+    machine.automation.running.clear();
+    if (c.wordRuns) RunWordAndCoordinate();
+    machine.faults.Clear("registry.CreateKey");
+    if (c.keyCannotBeMade) machine.faults.Fail("registry.CreateKey");
+    machine.messageBoxes.answers = c.answers;
+    Exec({"", "U-All"});
+    EXPECT_EQ(machine.messageBoxes.shown.size(), c.boxes);
+    const auto* returnNo = ReturnNo();
+    ASSERT_EQ(returnNo != nullptr, c.returnNo.has_value());
+    if (returnNo) {
+      EXPECT_EQ(returnNo->data, *c.returnNo + '\0');
+    }
+    EXPECT_EQ(GlobalSettings.RemoveAllMode, c.removeAll);
+    EXPECT_TRUE(machine.formHost.destroyed);
+  }
 }
 
-TEST_F(DispatchTest, RemoveAllAskedToAbortWritesMinusOneAndRemovesNothing) {
-  RunWordAndCoordinate();
-  machine.messageBoxes.answers = {4, 4, 3};
-  Exec({"", "U-All", "-W"});
-  EXPECT_EQ(machine.messageBoxes.shown.size(), 3u) << "Retry shows the guard again";
-  EXPECT_EQ(ReturnNo()->data, std::string("-1") + '\0');
-  EXPECT_FALSE(GlobalSettings.RemoveAllMode);
-  EXPECT_TRUE(machine.formHost.destroyed);
-}
-
-TEST_F(DispatchTest, RemoveAllIgnoringTheGuardGoesAhead) {
-  RunWordAndCoordinate();
-  machine.messageBoxes.answers = {4, 5};
-  Exec({"", "U-All"});
-  EXPECT_EQ(machine.messageBoxes.shown.size(), 2u);
-  EXPECT_EQ(ReturnNo()->data, std::string("0") + '\0');
-  EXPECT_TRUE(GlobalSettings.RemoveAllMode);
-}
-
-TEST_F(DispatchTest, RemoveAllWritesNothingWhenItsKeyCannotBeMade) {
-  RunWordAndCoordinate();
-  machine.faults.Fail("registry.CreateKey");
-  machine.messageBoxes.answers = {3};
-  Exec({"", "U-All"});
-  EXPECT_EQ(ReturnNo(), nullptr);
-  EXPECT_FALSE(machine.registry.HasKey("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\LINKPREP"));
-}
-
-TEST_F(DispatchTest, TheDialogIsPlacedTopmostWithoutMovingIt) {
+// SWP_NOMOVE and SWP_NOSIZE: the dialog stays where the host centred it.
+TEST_F(DispatchTest, TheDialogIsShownTopmostWithoutMovingIt) {
   machine.windowing.twipsPerPixel = {15, 12};
   GlobalSettings.AutoStarted = false;
+  const auto window = frmSetup().hWnd();
+  const auto before = *machine.windowing.Get(window);
   Exec({"", "A"});
   EXPECT_TRUE(GlobalSettings.AutoStarted);
-  ASSERT_EQ(machine.windowing.placements.size(), 1u);
-  const auto& placed = machine.windowing.placements[0];
-  EXPECT_EQ(placed.window, machine.formHost.window);
-  EXPECT_EQ(placed.insertAfter, -1);
-  EXPECT_EQ(placed.flags, 0x43u);
-  EXPECT_EQ(placed.x, 200);   // 3000 / 15
-  EXPECT_EQ(placed.y, 167);   // 2000 / 12, rounded
-  EXPECT_EQ(placed.cx, 303);  // 4545 / 15
-  EXPECT_EQ(placed.cy, 448);  // 5370 / 12, rounded
+  const auto* placed = machine.windowing.Get(window);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_TRUE(placed->visible);
+  EXPECT_TRUE(placed->topmost);
+  EXPECT_EQ(std::tie(placed->x, placed->y, placed->width, placed->height),
+            std::tie(before.x, before.y, before.width, before.height));
   EXPECT_FALSE(machine.formHost.destroyed);
 }
 
@@ -190,6 +199,8 @@ TEST_F(OptionTest, OptionsAndTheirFoldersAsOneTable) {
       {{"", "-W", "-e", "D:\\X"}, true, "", "D:\\X"},
       {{"", "-AF", "-AF"}, false, "", ""},
       {{"", "-W", "C:\\Own", "-E", "-P"}, false, "C:\\Own", ""},
+      {{"", "-W", "D:\\A", "-W", "D:\\B"}, false, "D:\\B", ""},
+      {{"", "U", "-W", "D:\\Addins", "-E", "D:\\X"}, false, "", ""},
   };
   for (const auto& c : cases) {
     Restart();

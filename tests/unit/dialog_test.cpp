@@ -1,3 +1,4 @@
+#include "ui/command_line.h"
 #include "ui/frm_setup.h"
 #include "word_test.h"
 
@@ -16,14 +17,17 @@ class DialogTest : public MachineTest {
     machine.registry.SetString(kWordRoot, "Path", "C:\\Office\\");
     GlobalSettings.WordComponent = true;
   }
-  bool Init() {
+  // Starts the dialog as a user start (or an automatic one) does; whether it is shown.
+  bool Show() {
     frmSetup().hWnd();
-    return frmSetup().InitDialog();
+    std::vector<std::string> words{"", GlobalSettings.AutoStarted ? "A" : ""};
+    ExecCommandLine(words);
+    return machine.formHost.FormVisible();
   }
   const fakes::FakeFormHost::Control& Box(const std::string& name) {
-    return machine.formHost.controls[name];
+    return machine.formHost.ControlNamed(name);
   }
-  std::string Note() { return machine.formHost.controls["txtNote"].design.caption; }
+  std::string Note() { return Box("txtNote").design.caption; }
 };
 
 TEST_F(DialogTest, CaptionsCarryTheVersionNames) {
@@ -62,7 +66,7 @@ TEST_F(DialogTest, TheFormFollowsTheLanguage) {
     Restart();
     GlobalSettings.Lang = japanese ? "JPN" : "jpn";
     InstallWord();
-    ASSERT_TRUE(Init());
+    ASSERT_TRUE(Show());
     const auto& form = machine.formHost.design;
     EXPECT_EQ(form.fontName, japanese ? "ＭＳ Ｐゴシック" : "MS Sans Serif");
     EXPECT_EQ(form.fontPoints, 9);
@@ -83,7 +87,7 @@ TEST_F(DialogTest, AUserStartWithNothingUsableShowsOnlyTheBox) {
     Restart();
     GlobalSettings.Lang = japanese ? "JPN" : "";
     App.Title = japanese ? "連携翻訳のｾｯﾄｱｯﾌﾟ" : "Setup Application Translation";
-    EXPECT_FALSE(Init());
+    EXPECT_FALSE(Show());
     ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
     const auto& box = machine.messageBoxes.shown[0];
     EXPECT_EQ(box.text, japanese ? "連携翻訳のｾｯﾄｱｯﾌﾟが可能なｱﾌﾟﾘｹｰｼｮﾝがｲﾝｽﾄｰﾙされていません。\r\n"
@@ -92,7 +96,7 @@ TEST_F(DialogTest, AUserStartWithNothingUsableShowsOnlyTheBox) {
                                    "is installed.\r\nExiting Application Translation setup.");
     EXPECT_EQ(box.title, App.Title);
     EXPECT_EQ(box.style, 48u);
-    EXPECT_FALSE(machine.formHost.formVisible);
+    EXPECT_FALSE(machine.formHost.FormVisible());
   }
 }
 
@@ -119,7 +123,7 @@ TEST_F(DialogTest, AnAutomaticStartExplainsWhereTheSetupLives) {
     GlobalSettings.Lang = c.japanese ? "JPN" : "";
     GlobalSettings.AutoStarted = true;
     if (c.usable) InstallWord();
-    EXPECT_TRUE(Init());
+    EXPECT_TRUE(Show());
     EXPECT_EQ(Note(), c.note);
     EXPECT_EQ(Box("cmdOK").enabled, c.usable);
     EXPECT_TRUE(machine.messageBoxes.shown.empty());
@@ -131,7 +135,7 @@ TEST_F(DialogTest, BoxesAreHiddenWithoutComponentDisabledWithoutApplicationTicke
   GlobalSettings.ExcelComponent = false;
   InstallWord();
   GlobalSettings.WordLinked = true;
-  ASSERT_TRUE(Init());
+  ASSERT_TRUE(Show());
   EXPECT_EQ(Note(), "Please terminate all the checked applications before clicking the OK button.");
   EXPECT_TRUE(Box("chkWord").visible);
   EXPECT_TRUE(Box("chkWord").enabled);
@@ -141,7 +145,7 @@ TEST_F(DialogTest, BoxesAreHiddenWithoutComponentDisabledWithoutApplicationTicke
   GlobalSettings.WordComponent = true;
   GlobalSettings.AutoStarted = true;
   machine.registry.Clear();
-  ASSERT_TRUE(Init());
+  ASSERT_TRUE(Show());
   EXPECT_TRUE(Box("chkWord").visible);
   EXPECT_FALSE(Box("chkWord").enabled);
   EXPECT_EQ(Box("chkWord").design.caption, "Word");
@@ -150,7 +154,7 @@ TEST_F(DialogTest, BoxesAreHiddenWithoutComponentDisabledWithoutApplicationTicke
 
 TEST_F(DialogTest, OkWithNothingTickedAndNothingLinkedOnlySaysGoodbye) {
   InstallWord();
-  ASSERT_TRUE(Init());
+  ASSERT_TRUE(Show());
   machine.formHost.Click("cmdOK");
   ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
   EXPECT_EQ(machine.messageBoxes.shown[0].text, "Exiting Application Translation setup.");
@@ -159,27 +163,48 @@ TEST_F(DialogTest, OkWithNothingTickedAndNothingLinkedOnlySaysGoodbye) {
   EXPECT_FALSE(FrmSetupLoaded());
 }
 
-TEST_F(DialogTest, OkReportsAFailingRowThenSaysGoodbyeInJapanese) {
-  GlobalSettings.Lang = "JPN";
-  App.Title = "連携翻訳のｾｯﾄｱｯﾌﾟ";
-  InstallWord();
-  GlobalSettings.WordLinked = true;
-  machine.automation.running.insert("Word.Application.11");
-  ASSERT_TRUE(Init());
-  machine.formHost.SetChecked("chkWord", false);  // the user clears a coordinated box
-  machine.formHost.Click("cmdOK");
-  ASSERT_EQ(machine.messageBoxes.shown.size(), 2u);
-  const auto& failure = machine.messageBoxes.shown[0];
-  EXPECT_EQ(failure.text,
-            "Word が起動しているため、VELTA/Word 連携翻訳をｾｯﾄｱｯﾌﾟできませんでした。\r\n"
-            "Word を終了してから、VELTA/Word 連携翻訳をｾｯﾄｱｯﾌﾟしてください。");
-  EXPECT_EQ(failure.title, "VELTA/Word 連携翻訳");
-  EXPECT_EQ(failure.style, 16432u);
-  EXPECT_EQ(failure.helpFile, kHelp);
-  EXPECT_EQ(failure.helpContext, 50311);
-  EXPECT_EQ(machine.messageBoxes.shown[1].text, "連携翻訳のｾｯﾄｱｯﾌﾟが終了しました。");
-  EXPECT_EQ(machine.messageBoxes.shown[1].title, "連携翻訳のｾｯﾄｱｯﾌﾟ");
-  EXPECT_FALSE(machine.formHost.formVisible);
+// The failure box carries the application's title, the closing box the program's.
+TEST_F(DialogTest, OkReportsAFailingRowThenSaysGoodbyeInEitherLanguage) {
+  struct Case {
+    bool japanese;
+    const char* failure;
+    const char* failureTitle;
+    const char* goodbye;
+    const char* title;
+  };
+  const Case cases[] = {
+      {true,
+       "Word が起動しているため、VELTA/Word 連携翻訳をｾｯﾄｱｯﾌﾟできませんでした。\r\n"
+       "Word を終了してから、VELTA/Word 連携翻訳をｾｯﾄｱｯﾌﾟしてください。",
+       "VELTA/Word 連携翻訳", "連携翻訳のｾｯﾄｱｯﾌﾟが終了しました。", "連携翻訳のｾｯﾄｱｯﾌﾟ"},
+      {false,
+       "Unable to setup VELTA/Word Application Translation because Word is running.\r\n"
+       "Exit Word and set up VELTA/Word Application Translation again. ",
+       "VELTA/Word Translation", "Exiting Application Translation setup.",
+       "Setup Application Translation"},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    GlobalSettings.Lang = c.japanese ? "JPN" : "ENG";
+    App.Title = c.title;
+    App.HelpFile = kHelp;
+    InstallWord();
+    GlobalSettings.WordLinked = true;
+    machine.automation.running.insert("Word.Application.11");
+    ASSERT_TRUE(Show());
+    machine.formHost.Tick("chkWord", false);  // the user clears a coordinated box
+    machine.formHost.Click("cmdOK");
+    ASSERT_EQ(machine.messageBoxes.shown.size(), 2u);
+    const auto& failure = machine.messageBoxes.shown[0];
+    EXPECT_EQ(failure.text, c.failure);
+    EXPECT_EQ(failure.title, c.failureTitle);
+    EXPECT_EQ(failure.style, 16432u);
+    EXPECT_EQ(failure.helpFile, kHelp);
+    EXPECT_EQ(failure.helpContext, 50311);
+    EXPECT_EQ(machine.messageBoxes.shown[1].text, c.goodbye);
+    EXPECT_EQ(machine.messageBoxes.shown[1].title, c.title);
+    EXPECT_FALSE(machine.formHost.FormVisible());
+  }
 }
 
 TEST_F(DialogTest, CancelAndTheCloseBoxEndWithoutChangingAnything) {
@@ -188,7 +213,7 @@ TEST_F(DialogTest, CancelAndTheCloseBoxEndWithoutChangingAnything) {
     GlobalSettings.MutexHandle =
         machine.windowing.CreateMutex("Velta130.SetupAppTrans", true).handle;
     InstallWord();
-    ASSERT_TRUE(Init());
+    ASSERT_TRUE(Show());
     const int closedBefore = machine.messageBoxes.helpClosed;
     if (std::string(how) == "cancel") {
       machine.formHost.Click("cmdCancel");
@@ -204,7 +229,7 @@ TEST_F(DialogTest, CancelAndTheCloseBoxEndWithoutChangingAnything) {
 
 TEST_F(DialogTest, HelpButtonAndF1AloneOpenTheDialogsTopic) {
   InstallWord();
-  ASSERT_TRUE(Init());
+  ASSERT_TRUE(Show());
   machine.formHost.Click("cmdHelp");
   struct Case {
     int shift;
@@ -235,9 +260,11 @@ class WordDialogTest : public WordTest {
 TEST_F(WordDialogTest, TickingWordAndPressingOkPutsTheTemplateInItsStartupFolder) {
   machine.files.AddFolder(kUserStartup);
   frmSetup().hWnd();
-  ASSERT_TRUE(frmSetup().InitDialog());
-  EXPECT_EQ(machine.formHost.controls["chkWord"].design.caption, "Word 2003");
-  machine.formHost.SetChecked("chkWord", true);
+  std::vector<std::string> words{"", ""};
+  ExecCommandLine(words);
+  ASSERT_TRUE(machine.formHost.FormVisible());
+  EXPECT_EQ(machine.formHost.ControlNamed("chkWord").design.caption, "Word 2003");
+  machine.formHost.Tick("chkWord");
   machine.formHost.Click("cmdOK");
   EXPECT_TRUE(IsTemplate(std::string(kUserStartup) + "\\VELTA130.dot"));
   ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
@@ -248,11 +275,12 @@ TEST_F(WordDialogTest, TickingWordAndPressingOkPutsTheTemplateInItsStartupFolder
 
 TEST_F(WordDialogTest, AStillTickedCoordinatedRowIsSetUpAgain) {
   const std::string placed = std::string(kUserStartup) + "\\VELTA130.dot";
-  machine.files.AddFile(placed, "VELTA130.dot of an earlier installation");
+  machine.files.AddFile(placed, kPlacedText);
   GlobalSettings.WordLinked = true;
   frmSetup().hWnd();
-  ASSERT_TRUE(frmSetup().InitDialog());
-  ASSERT_TRUE(machine.formHost.controls["chkWord"].checked);
+  std::vector<std::string> words{"", ""};
+  ExecCommandLine(words);
+  ASSERT_TRUE(machine.formHost.ControlNamed("chkWord").checked);
   machine.formHost.Click("cmdOK");
   EXPECT_TRUE(IsTemplate(placed)) << "the earlier copy is replaced by the shipped template";
 }
@@ -262,8 +290,9 @@ TEST_F(WordDialogTest, AStillTickedCoordinatedRowIsSetUpAgain) {
 TEST_F(WordDialogTest, ACloseDuringOksOperationsWaitsForThem) {
   machine.automation.running.insert("Word.Application.11");
   frmSetup().hWnd();
-  ASSERT_TRUE(frmSetup().InitDialog());
-  machine.formHost.SetChecked("chkWord", true);
+  std::vector<std::string> words{"", ""};
+  ExecCommandLine(words);
+  machine.formHost.Tick("chkWord");
   machine.messageBoxes.whileShown = [this] {
     machine.messageBoxes.whileShown = nullptr;
     machine.formHost.Close();

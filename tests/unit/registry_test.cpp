@@ -13,7 +13,8 @@ constexpr const char* kFullKey = "HKLM\\SOFTWARE\\Test";
 
 class RegistryTest : public MachineTest {
  protected:
-  RegistryTest() { machine.registry.AddKey(kFullKey); }
+  // A machine key this test's user may write, unlike the machine's own.
+  RegistryTest() { machine.registry.AddKey(kFullKey, /*userMayWrite=*/true); }
   ~RegistryTest() override { EXPECT_EQ(machine.registry.OpenHandleCount(), 0u); }
 
   std::vector<std::uint32_t> Masks() const {
@@ -82,7 +83,7 @@ TEST_F(RegistryTest, ReadStringWithoutStoredTerminatorFailsOnlyWhenItFillsTheBuf
 }
 
 TEST_F(RegistryTest, ReadStringOpensReadOnlyOnNt5SoAProtectedMachineKeyStillReads) {
-  machine.registry.AddKey("HKLM\\SOFTWARE\\Locked", /*userMayWrite=*/false);
+  machine.registry.AddKey("HKLM\\SOFTWARE\\Locked");  // the machine's: read-only for the user
   machine.registry.SetString("HKLM\\SOFTWARE\\Locked", "V", "yes");
   struct Case {
     std::uint32_t platformId, major;
@@ -148,19 +149,18 @@ TEST_F(RegistryTest, CreateSubKeyLeavesAnExistingKeyAndMakesAMissingOne) {
   EXPECT_EQ(Masks(), (std::vector<std::uint32_t>{0x20019, 0x4}));
 
   EXPECT_FALSE(RegCreateSubKey(kHkeyLocalMachine, "SOFTWARE\\Nowhere", "X"));
-  machine.registry.AddKey("HKLM\\SOFTWARE\\Locked", false);
+  machine.registry.AddKey("HKLM\\SOFTWARE\\Locked");
   EXPECT_FALSE(RegCreateSubKey(kHkeyLocalMachine, "SOFTWARE\\Locked", "X"));
 }
 
 TEST_F(RegistryTest, DeleteSubKeySucceedsWhenTheKeyIsGoneEitherWay) {
-  machine.registry.AddKey("HKLM\\SOFTWARE\\Test\\Old");
+  machine.registry.AddKey("HKLM\\SOFTWARE\\Test\\Old", /*userMayWrite=*/true);
   EXPECT_TRUE(RegDeleteSubKey(kHkeyLocalMachine, kKey, "Old"));
   EXPECT_FALSE(machine.registry.HasKey("HKLM\\SOFTWARE\\Test\\Old"));
   EXPECT_EQ(Masks(), (std::vector<std::uint32_t>{0x20019, 0x2001F}));
   EXPECT_TRUE(RegDeleteSubKey(kHkeyLocalMachine, kKey, "Old"));
 
-  machine.registry.AddKey("HKLM\\SOFTWARE\\Locked\\Child");
-  machine.registry.AddKey("HKLM\\SOFTWARE\\Locked", false);
+  machine.registry.AddKey("HKLM\\SOFTWARE\\Locked\\Child", /*userMayWrite=*/true);
   EXPECT_FALSE(RegDeleteSubKey(kHkeyLocalMachine, "SOFTWARE\\Locked", "Child"));
   EXPECT_TRUE(machine.registry.HasKey("HKLM\\SOFTWARE\\Locked\\Child"));
 }

@@ -92,7 +92,8 @@ TEST_F(SingleInstanceTest, WithoutAMutexTheCopyRunsOnAsTheOnlyOne) {
   machine.faults.Fail("windowing.CreateMutex");
   Main();
   EXPECT_EQ(GlobalSettings.MutexHandle, 0u);
-  EXPECT_EQ(machine.components.calls.size(), 6u);
+  EXPECT_TRUE(GlobalSettings.WordComponent) << "start-up went on to the components";
+  EXPECT_EQ(App.ProductFolder, kSystemFolder);
   EXPECT_TRUE(machine.messageBoxes.shown.empty());
 }
 
@@ -101,7 +102,9 @@ TEST_F(SingleInstanceTest, AStartAfterTheFirstCopyClosedSucceeds) {
   EXPECT_FALSE(machine.windowing.MutexExists(kName));
   Restart();
   Main();
-  EXPECT_EQ(machine.components.calls.size(), 12u);
+  EXPECT_TRUE(GlobalSettings.WordComponent) << "the second start did its work";
+  EXPECT_TRUE(machine.windowing.calls.empty()) << "no other copy was brought forward";
+  EXPECT_TRUE(machine.messageBoxes.shown.empty());
 }
 
 }  // namespace

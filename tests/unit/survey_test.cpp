@@ -59,36 +59,38 @@ TEST_F(SurveyTest, HiddenPlugInFilesAndAbsentReadersDoNotCount) {
   EXPECT_FALSE(GlobalSettings.ReaderLinked);
 }
 
-TEST_F(SurveyTest, TheWordProcessorMenuNeedsAnItemBeginningWithOurEntry) {
-  struct Case {
-    const char* ini;
-    bool linked;
-  };
-  const Case cases[] = {
-      {"[Menu1]\nITEM=Open\n[Menu2]\nITEM=VELTA:翻訳(&T)\n", true},
-      {"[Menu1]\nITEM=VELTA:翻訳\n", true},
-      {"[Menu1]\nITEM=Tool VELTA:翻訳\n", false},
-      {"[Menu1]\nITEM=velta:翻訳\n", false},
-      {"[Menu1]\nNAME=VELTA:翻訳\n", false},
-      {"", false},
-  };
+struct MenuCase {
+  const char* ini;
+  bool linked;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.ini; }
+
+class PelixMenuTest : public SurveyTest, public testing::WithParamInterface<MenuCase> {};
+
+TEST_P(PelixMenuTest, NeedsAnItemBeginningWithOurEntry) {
   machine.registry.SetString(kPelixOpt, "Path", "C:\\PELIX");  // no trailing backslash
-  for (const auto& c : cases) {
-    machine.profile.Write("C:\\PELIX\\pelixapl.ini", c.ini);
-    GlobalSettings.PelixLinked = false;
-    SurveyLinkedState();
-    EXPECT_EQ(GlobalSettings.PelixLinked, c.linked) << c.ini;
-  }
+  WriteIni("C:\\PELIX\\pelixapl.ini", GetParam().ini);
+  SurveyLinkedState();
+  EXPECT_EQ(GlobalSettings.PelixLinked, GetParam().linked);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Survey, PelixMenuTest,
+    testing::Values(MenuCase{"[Menu1]\nITEM=Open\n[Menu2]\nITEM=VELTA:翻訳(&T)\n", true},
+                    MenuCase{"[Menu1]\nITEM=VELTA:翻訳\n", true},
+                    MenuCase{"[Menu1]\nITEM=Tool VELTA:翻訳\n", false},
+                    MenuCase{"[Menu1]\nITEM=velta:翻訳\n", false},
+                    MenuCase{"[Menu1]\nNAME=VELTA:翻訳\n", false}, MenuCase{"", false}));
 
 TEST_F(SurveyTest, OnlySectionsThatFitTheBufferAreExamined) {
   machine.registry.SetString(kPelixOpt, "Path", "C:\\PELIX\\");
   std::string ini;
   for (int i = 0; i < 30; ++i) ini += "[Section" + std::to_string(100 + i) + "]\nITEM=x\n";
-  machine.profile.Write("C:\\PELIX\\pelixapl.ini", ini + "[Last]\nITEM=VELTA:翻訳\n");
+  WriteIni("C:\\PELIX\\pelixapl.ini", ini + "[Last]\nITEM=VELTA:翻訳\n");
   SurveyLinkedState();
   EXPECT_FALSE(GlobalSettings.PelixLinked) << "the last section lies beyond 260 characters";
-  machine.profile.Write("C:\\PELIX\\pelixapl.ini", "[Last]\nITEM=VELTA:翻訳\n" + ini);
+  WriteIni("C:\\PELIX\\pelixapl.ini", "[Last]\nITEM=VELTA:翻訳\n" + ini);
   SurveyLinkedState();
   EXPECT_TRUE(GlobalSettings.PelixLinked);
 }
@@ -96,7 +98,7 @@ TEST_F(SurveyTest, OnlySectionsThatFitTheBufferAreExamined) {
 TEST_F(SurveyTest, NoWordProcessorMeansItsFilesAreNotRead) {
   GlobalSettings.PelixVersion = "";
   machine.registry.SetString(kPelixOpt, "Path", "C:\\PELIX");
-  machine.profile.Write("C:\\PELIX\\pelixapl.ini", "[M]\nITEM=VELTA:翻訳\n");
+  WriteIni("C:\\PELIX\\pelixapl.ini", "[M]\nITEM=VELTA:翻訳\n");
   SurveyLinkedState();
   EXPECT_FALSE(GlobalSettings.PelixLinked);
   for (const auto& opening : machine.registry.openings) {
@@ -108,37 +110,55 @@ TEST_F(SurveyTest, NoWordProcessorMeansItsFilesAreNotRead) {
 
 namespace {
 
-class WordSurveyTest : public WordTest {};
+struct WordTrace {
+  const char* name;
+  const char* optionFolder;  // "" = none
+  std::string templateAt;    // "" = nowhere
+  std::uint32_t attributes;
+  bool linked;
+};
 
-TEST_F(WordSurveyTest, TheTemplateInAnyOfWordsStartupFoldersCounts) {
-  struct Case {
-    const char* name;
-    const char* optionFolder;  // "" = none
-    std::string templateAt;    // "" = nowhere
-    std::uint32_t attributes;
-    bool linked;
-  };
-  const Case cases[] = {
-      {"nowhere", "", "", platform::kAttrArchive, false},
-      {"user Startup", "", std::string(kUserStartup) + "\\VELTA130.dot", platform::kAttrArchive,
-       true},
-      {"hidden in user Startup", "", std::string(kUserStartup) + "\\VELTA130.dot",
-       platform::kAttrHidden, false},
-      {"installation Startup", "", std::string(kInstallStartup) + "\\VELTA130.dot",
-       platform::kAttrReadOnly, true},
-      {"option folder", "D:\\Templates\\", "D:\\Templates\\VELTA130.dot", platform::kAttrArchive,
-       true},
-  };
-  for (const auto& c : cases) {
-    machine.registry.Clear();
-    machine.registry.SetString(kInstallRootKey, "Path", kOfficeFolder);
-    if (*c.optionFolder) SetOptionFolder(c.optionFolder);
-    if (!c.templateAt.empty()) machine.files.AddFile(c.templateAt, "t", c.attributes);
-    GlobalSettings.WordLinked = !c.linked;
-    SurveyLinkedState();
-    EXPECT_EQ(GlobalSettings.WordLinked, c.linked) << c.name;
-    if (!c.templateAt.empty()) machine.files.DeleteFile(c.templateAt);
-  }
+void PrintTo(const WordTrace& c, std::ostream* out) { *out << c.name; }
+
+// Each row on a machine of its own, so that no row's template decides another's.
+class WordSurveyTest : public WordTest, public testing::WithParamInterface<WordTrace> {};
+
+TEST_P(WordSurveyTest, TheTemplateInAnyOfWordsStartupFoldersCounts) {
+  const WordTrace& c = GetParam();
+  if (*c.optionFolder) SetOptionFolder(c.optionFolder);
+  if (!c.templateAt.empty()) machine.files.AddFile(c.templateAt, kPlacedText, c.attributes);
+  GlobalSettings.WordLinked = !c.linked;
+  SurveyLinkedState();
+  EXPECT_EQ(GlobalSettings.WordLinked, c.linked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Survey, WordSurveyTest,
+    testing::Values(
+        WordTrace{"nowhere", "", "", platform::kAttrArchive, false},
+        WordTrace{"user Startup", "", std::string(WordTest::kUserStartup) + "\\VELTA130.dot",
+                  platform::kAttrArchive, true},
+        WordTrace{"hidden in user Startup", "",
+                  std::string(WordTest::kUserStartup) + "\\VELTA130.dot", platform::kAttrHidden,
+                  false},
+        WordTrace{"installation Startup", "",
+                  std::string(WordTest::kInstallStartup) + "\\VELTA130.dot",
+                  platform::kAttrReadOnly, true},
+        WordTrace{"option folder", "D:\\Templates\\", "D:\\Templates\\VELTA130.dot",
+                  platform::kAttrArchive, true},
+        WordTrace{"option folder through an alias", "D:\\Templates\\.\\",
+                  "D:\\Templates\\VELTA130.dot", platform::kAttrArchive, true}));
+
+// With no Startup folder known, nothing is looked for at the root of the
+// current drive: a stray file there is not Word's template.
+TEST_F(WordTest, TheSurveyNeverLooksAtTheRootOfADrive) {
+  machine.shellFolders.appData = std::nullopt;
+  machine.registry.Clear();
+  GlobalSettings.WordVersion = "11.0";
+  PlaceTemplate("C:");
+  SurveyLinkedState();
+  EXPECT_FALSE(GlobalSettings.WordLinked);
+  EXPECT_FALSE(LookedUpOffDrive());
 }
 
 }  // namespace

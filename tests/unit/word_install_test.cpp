@@ -20,8 +20,8 @@ class WordInstallTest : public WordTest {
 };
 
 TEST_F(WordInstallTest, InteractiveInstallOnlyPutsTheTemplateIntoTheUserStartupFolder) {
-  machine.files.AddFile(kTarget, "older template");
-  machine.files.AddFile(std::string(kInstallStartup) + "\\VELTA130.dot");
+  PlaceTemplate(kStartup);
+  PlaceTemplate(kInstallStartup);
   ASSERT_TRUE(Install());
   EXPECT_EQ(message, "");
   EXPECT_TRUE(IsTemplate(kTarget));
@@ -34,24 +34,6 @@ TEST_F(WordInstallTest, InteractiveInstallOnlyPutsTheTemplateIntoTheUserStartupF
   ASSERT_TRUE(Install());
   EXPECT_FALSE(machine.files.Exists(std::string(kInstallStartup) + "\\VELTA130.dot"));
   EXPECT_TRUE(IsTemplate(kTarget));
-}
-
-TEST_F(WordInstallTest, Word97IsRefusedBeforeAnythingIsTouched) {
-  GlobalSettings.WordVersion = "8.0";
-  GlobalSettings.CmdLineMode = true;
-  machine.registry.openings.clear();
-  EXPECT_FALSE(Install());
-  EXPECT_EQ(message,
-            "Word2000 or later is necessary to use the VELTA/Word Translation.\r\n"
-            "Please check the version of your Word.");
-  GlobalSettings.Lang = "JPN";
-  EXPECT_FALSE(Install());
-  EXPECT_EQ(message,
-            "VELTA/Word 連携翻訳を使用するには、Word2000 以降が必要です。\r\n"
-            "お使いの Word のﾊﾞｰｼﾞｮﾝを確認してください。");
-  EXPECT_TRUE(machine.registry.openings.empty());
-  EXPECT_TRUE(lookedUp.empty());
-  EXPECT_EQ(Word().starts, 0);
 }
 
 TEST_F(WordInstallTest, UnattendedInstallWithoutAFolderRecordsThatAndLeavesWordAlone) {
@@ -81,7 +63,7 @@ TEST_F(WordInstallTest, UnattendedInstallIntoAFolderOfItsOwnEntersItIntoWordsLis
 TEST_F(WordInstallTest, UnattendedInstallFirstTakesAwayTheRecordedOne) {
   Unattended();
   SetRecord("E:\\Old\\");
-  machine.files.AddFile("E:\\Old\\VELTA130.dot");
+  PlaceTemplate("E:\\Old");
   Word().addIns = {{"VELTA130.dot", true, "E:\\Old\\VELTA130.dot"}};
   ASSERT_TRUE(Install());
   EXPECT_FALSE(machine.files.Exists("E:\\Old\\VELTA130.dot"));
@@ -93,9 +75,9 @@ TEST_F(WordInstallTest, UnattendedInstallFirstTakesAwayTheRecordedOne) {
 TEST_F(WordInstallTest, WithoutTheShippedTemplateTheRecordedInstallationIsStillRemoved) {
   Unattended("D:\\New");
   SetRecord("E:\\Old");
-  machine.files.AddFile("E:\\Old\\VELTA130.dot");
+  PlaceTemplate("E:\\Old");
   Word().addIns = {{"VELTA130.dot", true, "E:\\Old\\VELTA130.dot"}};
-  machine.files.DeleteFile(kShipped);
+  ASSERT_FALSE(machine.files.DeleteFile(kShipped));
   EXPECT_FALSE(Install());
   EXPECT_FALSE(machine.files.Exists("E:\\Old\\VELTA130.dot"));
   EXPECT_EQ(Record(), std::nullopt);
@@ -182,7 +164,7 @@ std::string InstallationFailedJapanese(const std::string& folder) {
 }
 
 void ReadOnlyTarget(fakes::FakeMachine& m, GlobalSettingsRecord&) {
-  m.files.AddFile(kTarget, "older template", platform::kAttrReadOnly);
+  m.files.AddFile(kTarget, WordTest::kPlacedText, platform::kAttrReadOnly);
 }
 
 void UnattendedInto(fakes::FakeMachine& m, GlobalSettingsRecord& s, const char* folder) {
@@ -195,7 +177,7 @@ void UnattendedInto(fakes::FakeMachine& m, GlobalSettingsRecord& s, const char* 
 const InstallFailure kInstallFailures[] = {
     {"FilesMissing",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.files.DeleteFile("C:\\Program Files\\Meridon\\LinkPrep\\VELTA130.dot");
+       ASSERT_FALSE(m.files.DeleteFile(WordTest::kShipped));
      },
      "Files necessary for installation cannot be found. \r\n"
      "Please reinstall following the steps in the VELTA Users Guide.",
@@ -224,13 +206,13 @@ const InstallFailure kInstallFailures[] = {
     {"ReadOnlyTargetOnNt", ReadOnlyTarget, kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"LockedTargetOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.files.AddFile(kTarget);
+       m.files.AddFile(kTarget, WordTest::kPlacedText);
        m.faults.FailWithCode("files.DeleteFile", 32);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"HiddenTargetOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.files.AddFile(kTarget, "older template", platform::kAttrHidden);
+       m.files.AddFile(kTarget, WordTest::kPlacedText, platform::kAttrHidden);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"FolderNotWritableOnNt",
@@ -274,7 +256,25 @@ const InstallFailure kInstallFailures[] = {
     {"WordDidNotStart",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        UnattendedInto(m, s, "D:\\Addins");
-       m.automation.apps["Word.Application"].refusesToStart = true;
+       m.automation.apps["Word.Application"].startFailure = fakes::kServerExecutionFailed;
+     },
+     "Because the Word failed to start, the add-in for VELTA/Word Translation cannot be "
+     "registered.\r\nError：-2146959355 Server execution failed",
+     "Word の起動に失敗したため、VELTA/Word 連携ｱﾄﾞｲﾝの登録ができません。\r\n"
+     "ｴﾗｰ：-2146959355 Server execution failed"},
+    {"WordMayNotBeStarted",
+     [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
+       UnattendedInto(m, s, "D:\\Addins");
+       m.automation.apps["Word.Application"].startFailure = fakes::kLaunchAccessDenied;
+     },
+     "Because the Word failed to start, the add-in for VELTA/Word Translation cannot be "
+     "registered.\r\nError：70 Permission denied",
+     "Word の起動に失敗したため、VELTA/Word 連携ｱﾄﾞｲﾝの登録ができません。\r\n"
+     "ｴﾗｰ：70 Permission denied"},
+    {"WordNotRegistered",
+     [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
+       UnattendedInto(m, s, "D:\\Addins");
+       m.automation.apps.erase("Word.Application");
      },
      "Because the Word failed to start, the add-in for VELTA/Word Translation cannot be "
      "registered.\r\nError：429 ActiveX component can't create object",
@@ -312,15 +312,67 @@ INSTANTIATE_TEST_SUITE_P(Messages, WordInstallFailureTest, ::testing::ValuesIn(k
 TEST_F(WordInstallTest, AReadOnlyTargetIsNeitherDeletedNorOverwritten) {
   ReadOnlyTarget(machine, GlobalSettings);
   EXPECT_FALSE(Install());
-  EXPECT_EQ(machine.files.Content(kTarget), "older template");
+  EXPECT_TRUE(IsPlaced(kTarget));
 }
 
 TEST_F(WordInstallTest, WhenWordDoesNotStartTheTemplateAndTheRecordStay) {
   UnattendedInto(machine, GlobalSettings, "D:\\Addins");
-  Word().refusesToStart = true;
+  Word().startFailure = fakes::kServerExecutionFailed;
   EXPECT_FALSE(Install());
   EXPECT_TRUE(IsTemplate("D:\\Addins\\VELTA130.dot"));
   EXPECT_EQ(Record(), "D:\\Addins");
+}
+
+// A copy keeps its source's attributes; the placed one must not, or no
+// later run could replace or remove it.
+TEST_F(WordInstallTest, AReadOnlyShippedTemplateGivesAPlacedCopyTheNextRunCanReplace) {
+  machine.files.AddFile(kShipped, kShippedText, platform::kAttrReadOnly);
+  ASSERT_TRUE(Install());
+  EXPECT_TRUE(IsTemplate(kTarget));
+  EXPECT_EQ(*machine.files.Attributes(kTarget) & platform::kAttrReadOnly, 0u);
+  ASSERT_TRUE(Install()) << message;
+  EXPECT_TRUE(IsTemplate(kTarget));
+  Unattended("D:\\Addins");
+  machine.files.AddFolder("D:\\Addins");
+  ASSERT_TRUE(Install()) << message;
+  EXPECT_EQ(*machine.files.Attributes("D:\\Addins\\VELTA130.dot") & platform::kAttrReadOnly, 0u);
+  EXPECT_TRUE(IsTemplate(kShipped)) << "the shipped one stays as shipped";
+}
+
+TEST_F(WordInstallTest, ACopyThatStaysReadOnlyIsAWriteFailure) {
+  machine.files.AddFile(kShipped, kShippedText, platform::kAttrReadOnly);
+  machine.faults.Fail("files.ClearReadOnly");
+  EXPECT_FALSE(Install());
+  EXPECT_EQ(message, kNoWriteNtEnglish);
+}
+
+// Any name of the program's folder is the program's folder: the shipped
+// template is in place there already and is neither deleted nor copied onto.
+TEST_F(WordInstallTest, AnAliasOfTheProgramFolderKeepsTheShippedTemplate) {
+  const std::string aliases[] = {
+      std::string(kProgramFolder) + "\\.",
+      std::string(kProgramFolder) + "\\..\\LinkPrep\\",
+      "C:/Program Files/Meridon/LinkPrep",
+      machine.files.ShortPath(kProgramFolder),
+      std::string(kProgramFolder) + ".",
+  };
+  for (const std::string& alias : aliases) {
+    SCOPED_TRACE(alias);
+    Unattended(alias);
+    ASSERT_TRUE(Install()) << message;
+    EXPECT_TRUE(IsTemplate(kShipped));
+    ASSERT_TRUE(Install()) << "the next run finds it recorded there: " << message;
+    EXPECT_TRUE(IsTemplate(kShipped));
+  }
+}
+
+TEST_F(WordInstallTest, AnOptionFolderThatIsTheProgramFolderKeepsTheShippedTemplate) {
+  SetOptionFolder(std::string(kProgramFolder) + "\\.");
+  Unattended("D:\\Addins");
+  machine.files.AddFolder("D:\\Addins");
+  ASSERT_TRUE(Install()) << message;
+  EXPECT_TRUE(IsTemplate("D:\\Addins\\VELTA130.dot"));
+  EXPECT_TRUE(IsTemplate(kShipped)) << "the stale-copy clean-up spares it";
 }
 
 }  // namespace

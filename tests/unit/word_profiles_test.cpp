@@ -16,7 +16,7 @@ class WordProfilesTest : public WordTest {
   }
   void Place(const std::vector<std::string>& paths,
              std::uint32_t attributes = platform::kAttrArchive) {
-    for (const auto& path : paths) machine.files.AddFile(path, "", attributes);
+    for (const auto& path : paths) machine.files.AddFile(path, kPlacedText, attributes);
   }
 };
 
@@ -49,6 +49,35 @@ TEST_F(WordProfilesTest, EveryUserProfileOnOneDriveLosesItsTemplate) {
   EXPECT_EQ(Word().starts, 0);
 }
 
+// Windows Vista and later: "Default" and "Public" are folders like any, the
+// hidden junctions "All Users" and "Default User" are skipped by their names,
+// and a profile moved to another drive behind a junction is reached through it.
+TEST_F(WordProfilesTest, EveryUserProfileOfTheUsersLayoutLosesItsTemplate) {
+  UseProfiles(ProfileLayout::Users);
+  const std::string tail = "\\AppData\\Roaming\\Microsoft\\Word\\Startup\\VELTA130.dot";
+  machine.files.AddJunction("C:\\Users\\carl", "E:\\Profiles\\carl");
+  const std::vector<std::string> gone = {"C:\\Users\\user" + tail, "C:\\Users\\alice" + tail,
+                                         "E:\\Profiles\\carl" + tail};
+  const std::vector<std::string> kept = {"C:\\ProgramData" + tail, "C:\\Users\\bob" + tail};
+  Place(gone);
+  Place({kept[0]});
+  Place({kept[1]}, platform::kAttrReadOnly);
+
+  RemoveWordAddinFromAllProfiles();
+
+  for (const std::string& path : gone) EXPECT_FALSE(machine.files.Exists(path)) << path;
+  for (const std::string& path : kept) EXPECT_TRUE(IsPlaced(path)) << path;
+  for (const std::string& path : lookedUp) {
+    EXPECT_EQ(path.find("All Users"), std::string::npos) << "a skipped junction: " << path;
+  }
+}
+
+TEST_F(WordProfilesTest, AnOptionFolderThatIsTheProgramFolderKeepsTheShippedTemplate) {
+  SetOptionFolder(machine.files.ShortPath(kProgramFolder));
+  RemoveWordAddinFromAllProfiles();
+  EXPECT_TRUE(IsTemplate(kShipped));
+}
+
 TEST_F(WordProfilesTest, ApplicationDataOnAnotherDriveIsSweptThereToo) {
   machine.shellFolders.appData = "D" + kProfiles.substr(1) + "\\user\\Application Data";
   machine.files.AddFolder(kProfiles + "\\bob");
@@ -78,9 +107,11 @@ TEST_F(WordProfilesTest, SettingsThatLeadNowhereSweepNothingOutsideTheProfiles) 
       {"no profiles folder", std::nullopt, kProfiles + "\\user\\Application Data"},
       {"empty profiles folder", "\\", kProfiles + "\\user\\Application Data"},
   };
+  // The current user's own Startup folder, wherever the setting leads, is
+  // Word's: only the sweep of the other profiles must stay inside them.
   const std::vector<std::string> outside = {
       "C:\\Microsoft\\Word\\Startup\\VELTA130.dot",
-      "C:\\Windows\\Microsoft\\Word\\Startup\\VELTA130.dot",
+      "C:\\Windows\\Word\\Startup\\VELTA130.dot",
       "C:\\Documents and Settings\\alice\\Microsoft\\Word\\Startup\\VELTA130.dot",
       "E:\\Documents and Settings\\alice\\Application Data\\Microsoft\\Word\\Startup\\VELTA130.dot",
       "C:\\Documents and Settings\\alice\\Startup\\VELTA130.dot"};

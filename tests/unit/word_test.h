@@ -6,10 +6,11 @@
 #include "core/last_error.h"
 #include "machine_test.h"
 
-// A machine with Word 2003 on it and the template beside the program; no
-// option Startup folder until a test sets one.
+// A machine with Word 2003 on it, its installation Startup folder made by
+// its installer, and the template beside the program; no option Startup
+// folder until a test sets one.
 class WordTest : public MachineTest {
- protected:
+ public:
   static constexpr const char* kUserStartup =
       "C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\Startup";
   static constexpr const char* kOfficeFolder = "C:\\Program Files\\Microsoft Office\\OFFICE11\\";
@@ -23,12 +24,19 @@ class WordTest : public MachineTest {
   static constexpr const char* kRecordKey =
       "HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO";
   static constexpr const char* kShipped = "C:\\Program Files\\Meridon\\LinkPrep\\VELTA130.dot";
+  static constexpr const char* kShippedText = "template 13";
+  // A copy placed by an earlier run or version: not the shipped text, so that
+  // an overwrite shows.
+  static constexpr const char* kPlacedText = "template placed earlier";
+
+ protected:
 
   WordTest() {
     ClearLastError();
     GlobalSettings.WordVersion = "11.0";
     machine.registry.SetString(kInstallRootKey, "Path", kOfficeFolder);
-    machine.files.AddFile(kShipped, "template 13");
+    machine.files.AddFile(kShipped, kShippedText);
+    machine.files.AddFolder(kInstallStartup);
     machine.automation.apps["Word.Application"];
     // Every path the program looks up, in order.
     machine.faults.FailWhen("files.FindEntry", [this](const std::string& path) {
@@ -37,6 +45,14 @@ class WordTest : public MachineTest {
     });
   }
 
+  // The template as an earlier run left it in a folder.
+  void PlaceTemplate(const std::string& folder,
+                     std::uint32_t attributes = platform::kAttrArchive) {
+    machine.files.AddFile(folder + "\\VELTA130.dot", kPlacedText, attributes);
+  }
+  bool IsPlaced(const std::string& path) const {
+    return machine.files.Exists(path) && machine.files.Content(path) == kPlacedText;
+  }
   void SetOptionFolder(const std::string& folder) {
     machine.registry.SetString(kOptionsKey, "STARTUP-PATH", folder);
   }
@@ -57,7 +73,7 @@ class WordTest : public MachineTest {
   }
   fakes::FakeOfficeAutomation::App& Word() { return machine.automation.apps["Word.Application"]; }
   bool IsTemplate(const std::string& path) const {
-    return machine.files.Exists(path) && machine.files.Content(path) == "template 13";
+    return machine.files.Exists(path) && machine.files.Content(path) == kShippedText;
   }
   // Whether a lookup was made of a path without a drive, e.g. "\VELTA130.dot".
   bool LookedUpOffDrive() const {

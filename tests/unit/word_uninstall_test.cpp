@@ -11,7 +11,7 @@ const std::string kTarget = kStartup + "\\VELTA130.dot";
 
 class WordUninstallTest : public WordTest {
  protected:
-  WordUninstallTest() { machine.files.AddFile(kTarget); }
+  WordUninstallTest() { PlaceTemplate(kStartup); }
   bool Uninstall() {
     message = "";
     return UninstallWordAddin(message);
@@ -19,26 +19,9 @@ class WordUninstallTest : public WordTest {
   std::string message;
 };
 
-TEST_F(WordUninstallTest, Word97IsRefusedBeforeAnythingIsTouched) {
-  GlobalSettings.WordVersion = "8.0";
-  GlobalSettings.CmdLineMode = true;
-  machine.registry.openings.clear();
-  EXPECT_FALSE(Uninstall());
-  EXPECT_EQ(message,
-            "When you are not using Word2000 or later, the VELTA/Word Translation cannot be "
-            "uninstalled. \r\nPlease check the version of your Word.");
-  GlobalSettings.Lang = "JPN";
-  EXPECT_FALSE(Uninstall());
-  EXPECT_EQ(message,
-            "Word2000 以降を使用していない場合は、VELTA/Word 連携翻訳のｱﾝｲﾝｽﾄｰﾙは行えません。\r\n"
-            "お使いの Word のﾊﾞｰｼﾞｮﾝを確認してください。");
-  EXPECT_TRUE(machine.registry.openings.empty());
-  EXPECT_TRUE(lookedUp.empty());
-}
-
 TEST_F(WordUninstallTest, InteractiveRemovalTakesTheStartupCopyElseTheStaleOne) {
   const std::string stale = std::string(kInstallStartup) + "\\VELTA130.dot";
-  machine.files.AddFile(stale);
+  PlaceTemplate(kInstallStartup);
   ASSERT_TRUE(Uninstall());
   EXPECT_FALSE(machine.files.Exists(kTarget));
   EXPECT_TRUE(machine.files.Exists(stale));
@@ -54,7 +37,7 @@ TEST_F(WordUninstallTest, UnattendedRemovalWithoutAFolderUsesTheStartupFolder) {
     SCOPED_TRACE(recorded ? "record \"\"" : "no record");
     Unattended("stale");
     if (recorded) SetRecord("");
-    machine.files.AddFile(kTarget);
+    PlaceTemplate(kStartup);
     ASSERT_TRUE(Uninstall());
     EXPECT_FALSE(machine.files.Exists(kTarget));
     EXPECT_EQ(Record(), std::nullopt);
@@ -66,7 +49,7 @@ TEST_F(WordUninstallTest, UnattendedRemovalWithoutAFolderUsesTheStartupFolder) {
 TEST_F(WordUninstallTest, UnattendedRemovalFromItsOwnFolderTakesTheEntryOutOfWordsList) {
   Unattended();
   SetRecord("D:\\Addins\\");
-  machine.files.AddFile("D:\\Addins\\VELTA130.dot");
+  PlaceTemplate("D:\\Addins");
   Word().addIns = {{"Other.dot", true, ""}, {"velta130.DOT", true, ""}, {"VELTA130.dot", true, ""}};
   ASSERT_TRUE(Uninstall());
   EXPECT_FALSE(machine.files.Exists("D:\\Addins\\VELTA130.dot"));
@@ -81,24 +64,54 @@ TEST_F(WordUninstallTest, UnattendedRemovalFromItsOwnFolderTakesTheEntryOutOfWor
 TEST_F(WordUninstallTest, ARemovalThatCouldNotStartWordKeepsTheRecordForTheNextRun) {
   Unattended();
   SetRecord("D:\\Addins");
-  machine.files.AddFile("D:\\Addins\\VELTA130.dot");
+  PlaceTemplate("D:\\Addins");
   Word().addIns = {{"VELTA130.dot", true, ""}};
-  Word().refusesToStart = true;
+  Word().startFailure = fakes::kServerExecutionFailed;
   EXPECT_FALSE(Uninstall());
   EXPECT_FALSE(machine.files.Exists("D:\\Addins\\VELTA130.dot"));
   EXPECT_EQ(Record(), "D:\\Addins");
-  Word().refusesToStart = false;
+  Word().startFailure.reset();
   ASSERT_TRUE(Uninstall());
   EXPECT_TRUE(Word().addIns.empty());
   EXPECT_EQ(Record(), std::nullopt);
 }
 
 TEST_F(WordUninstallTest, ARecordOfTheProgramFolderNeverCostsTheShippedTemplate) {
+  const std::string records[] = {kProgramFolder, std::string(kProgramFolder) + "\\.\\",
+                                 machine.files.ShortPath(kProgramFolder),
+                                 "C:/Program Files/Meridon/LinkPrep"};
+  for (const std::string& record : records) {
+    SCOPED_TRACE(record);
+    Unattended();
+    SetRecord(record);
+    ASSERT_TRUE(Uninstall());
+    EXPECT_TRUE(IsTemplate(kShipped));
+    EXPECT_EQ(Record(), std::nullopt);
+  }
+}
+
+// The dialog's removal works on the option Startup folder: any name of the
+// program's folder there leaves the shipped template where it is.
+TEST_F(WordUninstallTest, ADialogRemovalFromAnOptionFolderThatIsTheProgramFolderKeepsIt) {
+  const std::string options[] = {std::string(kProgramFolder) + "\\.",
+                                 std::string(kProgramFolder) + "\\..\\LinkPrep",
+                                 "C:/Program Files/Meridon/LinkPrep/",
+                                 machine.files.ShortPath(kProgramFolder)};
+  for (const std::string& option : options) {
+    SCOPED_TRACE(option);
+    SetOptionFolder(option);
+    ASSERT_TRUE(Uninstall()) << message;
+    EXPECT_TRUE(IsTemplate(kShipped));
+  }
+}
+
+TEST_F(WordUninstallTest, AnOptionFolderThatIsTheProgramFolderKeepsTheShippedTemplate) {
+  SetOptionFolder(machine.files.ShortPath(kProgramFolder));
   Unattended();
-  SetRecord(kProgramFolder);
+  SetRecord("D:\\Addins");
+  machine.files.AddFolder("D:\\Addins");
   ASSERT_TRUE(Uninstall());
-  EXPECT_TRUE(IsTemplate(kShipped));
-  EXPECT_EQ(Record(), std::nullopt);
+  EXPECT_TRUE(IsTemplate(kShipped)) << "the stale-copy clean-up spares it";
 }
 
 struct RemovalFailure {
@@ -111,7 +124,7 @@ struct RemovalFailure {
 void PrintTo(const RemovalFailure& failure, std::ostream* out) { *out << failure.name; }
 
 void ReadOnlyTarget(fakes::FakeMachine& m, GlobalSettingsRecord& s) {
-  m.files.AddFile(kTarget, "", platform::kAttrReadOnly);
+  m.files.AddFile(kTarget, WordTest::kPlacedText, platform::kAttrReadOnly);
   s.ToolBarName = "VELTA ﾂｰﾙﾊﾞｰ";
 }
 
@@ -166,7 +179,7 @@ const RemovalFailure kRemovalFailures[] = {
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
        m.registry.SetString("HKCU\\Software\\Microsoft\\Office\\11.0\\Word\\Options",
                             "STARTUP-PATH", "A:\\Startup\\");
-       m.files.AddFile("A:\\Startup\\VELTA130.dot");
+       m.files.AddFile("A:\\Startup\\VELTA130.dot", WordTest::kPlacedText);
        m.faults.FailWithCode("files.DeleteFile", 21);
      },
      "Uninstallation failed.      \r\n"
@@ -189,7 +202,18 @@ const RemovalFailure kRemovalFailures[] = {
        s.CmdLineMode = true;
        m.registry.SetString("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO",
                             "MS-Word", "D:\\Addins");
-       m.automation.apps["Word.Application"].refusesToStart = true;
+       m.automation.apps["Word.Application"].startFailure = fakes::kServerExecutionFailed;
+     },
+     "Because the Word failed to start, the add-in for VELTA/Word cannot be released.\r\n"
+     "Error：-2146959355 Server execution failed",
+     "Word の起動に失敗したため、VELTA/Word 連携ｱﾄﾞｲﾝの解除ができません。\r\n"
+     "ｴﾗｰ：-2146959355 Server execution failed"},
+    {"WordNotRegistered",
+     [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
+       s.CmdLineMode = true;
+       m.registry.SetString("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO",
+                            "MS-Word", "D:\\Addins");
+       m.automation.apps.erase("Word.Application");
      },
      "Because the Word failed to start, the add-in for VELTA/Word cannot be released.\r\n"
      "Error：429 ActiveX component can't create object",

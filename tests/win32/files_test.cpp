@@ -1,9 +1,9 @@
-// The file-system adapter against the real file system, in a scratch folder.
+// The file-system adapter against the real file system, in a scratch folder:
+// what the contract tables (tests/contract) do not show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "core/classic_error.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_files.h"
 #include "test_support.h"
@@ -48,60 +48,6 @@ TEST_F(FilesTest, FindEntryGivesTheAttributesOfExactlyThatPath) {
   EXPECT_FALSE(files_.FindEntry(scratch_ / "*.dot")) << "a pattern is not a name";
 }
 
-// Each failure as the system reports it, and what the program makes of it:
-// 75 for a target it may not write, a path error for a folder that is not there.
-TEST_F(FilesTest, CopyDeleteAndCreateFolderReportTheSystemError) {
-  win32_tests::WriteBytes(scratch_ / "source.xla", "add-in");
-  win32_tests::WriteBytes(scratch_ / "locked.xla", "read-only");
-  SetAttributes(scratch_ / "locked.xla", FILE_ATTRIBUTE_READONLY);
-  struct Case {
-    const char* what;
-    platform::FileResult result;
-    std::uint32_t code;
-    long number;
-  };
-  const Case cases[] = {
-      {"delete read-only", files_.DeleteFile(scratch_ / "locked.xla"), ERROR_ACCESS_DENIED,
-       kErrPathFileAccess},
-      {"copy onto read-only", files_.CopyFile(scratch_ / "source.xla", scratch_ / "locked.xla"),
-       ERROR_ACCESS_DENIED, kErrPathFileAccess},
-      {"delete missing", files_.DeleteFile(scratch_ / "missing.xla"), ERROR_FILE_NOT_FOUND,
-       kErrFileNotFound},
-      {"delete in missing folder", files_.DeleteFile(scratch_ / "missing\\VELTA130.dot"),
-       ERROR_PATH_NOT_FOUND, kErrPathNotFound},
-      {"copy into missing folder",
-       files_.CopyFile(scratch_ / "source.xla", scratch_ / "missing\\target.xla"),
-       ERROR_PATH_NOT_FOUND, kErrPathNotFound},
-      {"copy missing source", files_.CopyFile(scratch_ / "missing.xla", scratch_ / "t.xla"),
-       ERROR_FILE_NOT_FOUND, kErrFileNotFound},
-      {"folder without parent", files_.CreateFolder(scratch_ / "a\\b"), ERROR_PATH_NOT_FOUND,
-       kErrPathNotFound},
-      {"folder that exists", files_.CreateFolder(scratch_.Path()), ERROR_ALREADY_EXISTS, 58},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_TRUE(c.result);
-    EXPECT_EQ(c.result->code, c.code);
-    EXPECT_FALSE(c.result->text.empty());
-    const ClassicError error = ToClassicError(*c.result);
-    EXPECT_EQ(error.number, c.number);
-    EXPECT_FALSE(error.description.empty());
-  }
-  EXPECT_TRUE(Exists(scratch_ / "locked.xla"));
-  EXPECT_EQ(win32_tests::ReadBytes(scratch_ / "locked.xla"), "read-only");
-}
-
-TEST_F(FilesTest, CopyOverwritesDeleteRemovesAndFoldersAreMade) {
-  win32_tests::WriteBytes(scratch_ / "source.ppa", "new");
-  win32_tests::WriteBytes(scratch_ / "target.ppa", "old");
-  EXPECT_FALSE(files_.CopyFile(scratch_ / "source.ppa", scratch_ / "target.ppa"));
-  EXPECT_EQ(win32_tests::ReadBytes(scratch_ / "target.ppa"), "new");
-  EXPECT_FALSE(files_.DeleteFile(scratch_ / "target.ppa"));
-  EXPECT_FALSE(Exists(scratch_ / "target.ppa"));
-  EXPECT_FALSE(files_.CreateFolder(scratch_ / "plug_ins"));
-  EXPECT_TRUE(Exists(scratch_ / "plug_ins"));
-}
-
 TEST_F(FilesTest, EnumerateListsMatchingEntriesWithTheirAttributesAndJapaneseNames) {
   const std::string folder = scratch_ / "翻訳";
   ASSERT_FALSE(files_.CreateFolder(folder));
@@ -137,28 +83,6 @@ TEST_F(FilesTest, DeleteFolderTreeRemovesEverythingBelow) {
   EXPECT_FALSE(files_.DeleteFolderTree(tree));
   EXPECT_FALSE(Exists(tree));
   EXPECT_TRUE(Exists(scratch_.Path()));
-}
-
-TEST_F(FilesTest, DeleteFolderTreeOfMissingFolderFailsWithFileNotFound) {
-  const auto error = files_.DeleteFolderTree(scratch_ / "missing");
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->code, 0x800A0035u);
-}
-
-TEST_F(FilesTest, CurrentDriveAndDirectory) {
-  const std::string previous = files_.CurrentDirectory();
-  EXPECT_FALSE(files_.SetCurrentDirectory(scratch_.Path()));
-  EXPECT_EQ(files_.CurrentDirectory(), scratch_.Path());
-  const auto missing = files_.SetCurrentDirectory(scratch_ / "missing");
-  ASSERT_TRUE(missing);
-  EXPECT_EQ(missing->code, ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(files_.CurrentDirectory(), scratch_.Path());
-
-  ASSERT_EQ(GetLogicalDrives() & (1u << ('Q' - 'A')), 0u) << "drive Q: must not exist here";
-  EXPECT_TRUE(files_.SetCurrentDrive('Q'));
-  EXPECT_FALSE(files_.SetCurrentDrive('C'));
-  EXPECT_EQ(files_.CurrentDirectory().substr(0, 2), "C:");
-  files_.SetCurrentDirectory(previous);
 }
 
 TEST_F(FilesTest, ProgramFolderHoldsTheProgramAndHasNoTrailingSeparator) {

@@ -2,6 +2,8 @@
 // set, the program only reports its own command-line arguments and ends.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_processes.h"
 #include "test_support.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
   if (const std::wstring reportFile = ArgumentsReportFile(); !reportFile.empty()) {
     return ReportArguments(reportFile);
   }
+  // What the contract tables measure strings in.
+  std::printf("system code page %u\n", GetACP());
   // As in the program: one apartment-threaded COM thread.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   testing::InitGoogleTest(&argc, argv);

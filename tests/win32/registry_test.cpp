@@ -1,5 +1,6 @@
 // The registry adapter on the real registry, in a scratch key below
-// HKCU\Software\LinkPrepWin32Tests that goes when each test ends.
+// HKCU\Software\LinkPrepWin32Tests that goes when each test ends: how values
+// are stored, read past the adapter, and what the contract tables do not show.
 #include <gtest/gtest.h>
 
 #include "platform/win32/win32.h"
@@ -82,35 +83,6 @@ TEST_F(RegistryTest, DwordIsStoredAsItsFourBytes) {
   EXPECT_FALSE(registry_.QueryValue(key_, "Number", 3)) << "four bytes do not fit in three";
 }
 
-// The buffer counts bytes as the ANSI code page stores the text, terminator
-// included: not UTF-8 bytes and not UTF-16 bytes.
-TEST_F(RegistryTest, StringMustFitTheBufferAsAnsiText) {
-  struct Case {
-    std::string text;
-    std::uint32_t ansiSize;  // 0: does not fit
-  };
-  std::string accented;
-  for (int i = 0; i < 200; ++i) accented += "é";  // one ANSI byte, two UTF-8, two UTF-16
-  const Case cases[] = {
-      {std::string(258, 'a'), 259},
-      {std::string(259, 'a'), 260},
-      {std::string(260, 'a'), 0},
-      {accented, 201},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text.size());
-    ASSERT_TRUE(registry_.SetValue(key_, "Text", kRegSz, c.text + '\0'));
-    const auto read = registry_.QueryValue(key_, "Text", 260);
-    if (c.ansiSize == 0) {
-      EXPECT_FALSE(read);
-      continue;
-    }
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->data, c.text + '\0');
-    EXPECT_EQ(read->size, c.ansiSize);
-  }
-}
-
 TEST_F(RegistryTest, StringStoredWithoutTerminatorComesBackWithoutOne) {
   const wchar_t text[] = {L'a', L'b', L'c'};
   win32::UniqueKey raw;
@@ -127,10 +99,6 @@ TEST_F(RegistryTest, StringStoredWithoutTerminatorComesBackWithoutOne) {
   EXPECT_EQ(read->size, 3u);
 }
 
-TEST_F(RegistryTest, MissingValueIsNotRead) {
-  EXPECT_FALSE(registry_.QueryValue(key_, "Nothing", 260));
-}
-
 TEST_F(RegistryTest, OpenKeyHonoursEachMaskOnExistingAndMissingKeys) {
   for (const std::uint32_t mask : {0x19u, 0x1Fu, kKeyRead, kKeyWrite, 0x2001Fu}) {
     SCOPED_TRACE(mask);
@@ -139,40 +107,6 @@ TEST_F(RegistryTest, OpenKeyHonoursEachMaskOnExistingAndMissingKeys) {
     registry_.CloseKey(*existing);
     EXPECT_FALSE(registry_.OpenKey(kHkeyCurrentUser, std::string(kScratch) + "\\Missing", mask));
   }
-}
-
-TEST_F(RegistryTest, KeyOpenedForReadingCannotBeWritten) {
-  const auto readOnly = registry_.OpenKey(kHkeyCurrentUser, kScratch, 0x19);
-  ASSERT_TRUE(readOnly);
-  EXPECT_FALSE(registry_.SetValue(*readOnly, "Value", kRegSz, std::string("x\0", 2)));
-  registry_.CloseKey(*readOnly);
-}
-
-TEST_F(RegistryTest, CreateKeyMakesOrOpensAndDeleteKeyRemovesOnlyLeaves) {
-  const auto child = registry_.CreateKey(key_, "Child", kAllAccess);
-  ASSERT_TRUE(child);
-  const auto again = registry_.CreateKey(key_, "Child", kAllAccess);
-  ASSERT_TRUE(again);
-  const auto grandchild = registry_.CreateKey(*child, "Grandchild", kAllAccess);
-  ASSERT_TRUE(grandchild);
-  registry_.CloseKey(*grandchild);
-  registry_.CloseKey(*again);
-
-  EXPECT_FALSE(registry_.DeleteKey(key_, "Child")) << "a key with subkeys stays";
-  EXPECT_TRUE(registry_.DeleteKey(*child, "Grandchild"));
-  registry_.CloseKey(*child);
-  EXPECT_TRUE(registry_.DeleteKey(key_, "Child"));
-  EXPECT_FALSE(registry_.OpenKey(kHkeyCurrentUser, std::string(kScratch) + "\\Child", kKeyRead));
-  EXPECT_FALSE(registry_.DeleteKey(key_, "Child")) << "already gone";
-}
-
-TEST_F(RegistryTest, DeleteValueRemovesOneNamedValue) {
-  ASSERT_TRUE(registry_.SetValue(key_, "Gone", kRegSz, std::string("x\0", 2)));
-  ASSERT_TRUE(registry_.SetValue(key_, "Kept", kRegSz, std::string("y\0", 2)));
-  EXPECT_TRUE(registry_.DeleteValue(key_, "Gone"));
-  EXPECT_FALSE(registry_.QueryValue(key_, "Gone", 260));
-  EXPECT_TRUE(registry_.QueryValue(key_, "Kept", 260));
-  EXPECT_FALSE(registry_.DeleteValue(key_, "Gone"));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ inline constexpr char kNoDisplay[] = "windows need a display: set DISPLAY (Xvfb 
 std::string TestProgramFolder();
 
 // A new, empty folder under the temp folder; removed with everything in it
-// (read-only and hidden files included) when the object goes.
+// (read-only and hidden files included, junctions but not what they lead to)
+// when the object goes.
 class ScratchFolder {
  public:
   ScratchFolder();

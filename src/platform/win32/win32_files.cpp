@@ -42,10 +42,12 @@ std::optional<std::uint32_t> Win32FileSystem::FindEntry(const std::string& path)
   return found.dwFileAttributes;
 }
 
-// Windows will not overwrite a read-only or hidden file; Wine does. Refusing
-// here keeps "this target may not be written" the same on both.
+// Windows will not overwrite a read-only or hidden file, and gives a file it
+// overwrites the source's attributes; Wine overwrites either and keeps the
+// old attributes. Doing both here keeps a copy the same on both.
 platform::FileResult Win32FileSystem::CopyFile(const std::string& from,
                                                const std::string& to) noexcept {
+  const std::wstring source = ToUtf16(from);
   const std::wstring target = ToUtf16(to);
   const DWORD existing = GetFileAttributesW(target.c_str());
   constexpr DWORD kProtected = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
@@ -53,7 +55,20 @@ platform::FileResult Win32FileSystem::CopyFile(const std::string& from,
     SetLastError(ERROR_ACCESS_DENIED);
     return LastError();
   }
-  return Outcome(CopyFileW(ToUtf16(from).c_str(), target.c_str(), FALSE));
+  if (!CopyFileW(source.c_str(), target.c_str(), FALSE)) return LastError();
+  const DWORD copied = GetFileAttributesW(source.c_str());
+  if (existing != INVALID_FILE_ATTRIBUTES && copied != INVALID_FILE_ATTRIBUTES) {
+    SetFileAttributesW(target.c_str(), (copied & ~FILE_ATTRIBUTE_NORMAL) | FILE_ATTRIBUTE_ARCHIVE);
+  }
+  return std::nullopt;
+}
+
+platform::FileResult Win32FileSystem::ClearReadOnly(const std::string& path) noexcept {
+  const std::wstring file = ToUtf16(path);
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return LastError();
+  const DWORD kept = attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+  return Outcome(SetFileAttributesW(file.c_str(), kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept));
 }
 
 platform::FileResult Win32FileSystem::DeleteFile(const std::string& path) noexcept {

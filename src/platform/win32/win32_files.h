@@ -8,6 +8,7 @@ class Win32FileSystem final : public platform::FileSystem {
   std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept override;
   bool SameFile(const std::string& first, const std::string& second) noexcept override;
   platform::FileResult CopyFile(const std::string& from, const std::string& to) noexcept override;
+  platform::FileResult ClearReadOnly(const std::string& path) noexcept override;
   platform::FileResult DeleteFile(const std::string& path) noexcept override;
   platform::FileResult CreateFolder(const std::string& path) noexcept override;
   std::optional<std::vector<platform::DirEntry>> Enumerate(
