@@ -65,5 +65,6 @@ std::int16_t DeletePowerPointRegistration(std::uint32_t hive, const std::string&
   // The key takes whatever values it still has with it: a registration that
   // lost its "Path" is cleared all the same.
   if (RegDeleteSubKey(hive, addInsKey, name)) return 0;
-  return failed != 0 ? failed : -3;
+  if (failed != 0) return failed;
+  return -3;
 }
