@@ -7,6 +7,8 @@
 #include "platform/platform.h"
 #include "plugins/plugin_discovery.h"
 #include "plugins/plugin_survey.h"
+#include "powerpoint/powerpoint_registration.h"
+#include "powerpoint/powerpoint_setup.h"
 #include "word/word_setup.h"
 #include "word/word_startup.h"
 #include "wordproc/pelix_discovery.h"
@@ -42,12 +44,18 @@ constexpr std::array<AppRow, 6> kRows{{
      false, nullptr},
     {AppKind::PowerPoint, "chkPowerPoint", "-P", &kPowerPointTitle, &G::PowerPointVersion,
      &G::PowerPointComponent, &G::PowerPointLinked, &G::PowerPointInstallInfo, 0x2000000,
-     [] { return FindOfficeVersion("PowerPoint"); }, nullptr, "PowerPoint",
+     [] { return FindOfficeVersion("PowerPoint"); },
+     [] {
+       std::string scratch;
+       return FindPowerPointAddinRegistration(scratch);
+     },
+     "PowerPoint",
      [] {
        return OfficeRuns("PowerPoint", GlobalSettings.PowerPointVersion,
                          GlobalSettings.PowerPointLinked);
      },
-     false, nullptr},
+     false,
+     [](bool install, std::string& message) { return PowerPointSetup(install, message) == 0; }},
     {AppKind::Acrobat, "chkAcro", "-AF", &kAcrobatTitle, &G::AcrobatVersion, &G::AcrobatComponent,
      &G::AcroLinked, nullptr, 0x4000000, DiscoverAcrobat, IsAcrobatPluginInPlace,
      "Acrobat / Reader", AdobeRuns, false, nullptr},

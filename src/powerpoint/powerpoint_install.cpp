@@ -1,0 +1,113 @@
+#include "powerpoint/powerpoint_install.h"
+
+#include "core/file_exists.h"
+#include "core/global_settings.h"
+#include "core/last_error.h"
+#include "core/path_text.h"
+#include "core/registry.h"
+#include "office/write_failure.h"
+#include "platform/platform.h"
+#include "powerpoint/powerpoint_files.h"
+#include "powerpoint/powerpoint_install_info.h"
+#include "powerpoint/powerpoint_install_messages.h"
+#include "powerpoint/powerpoint_other_versions.h"
+#include "powerpoint/powerpoint_registration.h"
+
+namespace {
+
+constexpr std::uint32_t kAutoLoad = 0xFFFFFFFF;  // -1: PowerPoint loads it at every start
+
+bool OwnFolderGiven() {
+  return GlobalSettings.CmdLineMode && !GlobalSettings.PowerPointInstallInfo.empty();
+}
+
+// Takes away the copy the last unattended installation made, and its
+// record. Best effort: the installation that follows puts things right.
+void RemoveRecordedCopy() {
+  std::string recorded;
+  if (!GetPowerPointInstallInfo(recorded)) return;
+  const auto old = PowerPointAddinInFolder(recorded);
+  if (old && FileExists(*old) && !IsShippedPowerPointAddin(*old)) {
+    NoteFailure(sys().files.DeleteFile(*old));
+  }
+  static_cast<void>(DeletePowerPointInstallInfo());  // written again at the end
+}
+
+// Replaces the target by the shipped add-in; false when the delete or the copy failed.
+bool PutAddin(const std::string& target) {
+  if (FileExists(target)) {
+    ClearLastError();
+    if (RecordFailure(sys().files.DeleteFile(target))) return false;
+  }
+  ClearLastError();
+  return !RecordFailure(sys().files.CopyFile(ShippedPowerPointAddin(), target));
+}
+
+// The keys down to "AddIns" are made one by one: a user who has not yet
+// started PowerPoint has none of them.
+bool MakeAddInsKey(std::uint32_t hive) {
+  const std::string& version = GlobalSettings.PowerPointVersion;
+  const std::string office = "Software\\Microsoft\\Office";
+  return RegCreateSubKey(hive, "Software\\Microsoft", "Office") &&
+         RegCreateSubKey(hive, office, version) &&
+         RegCreateSubKey(hive, office + "\\" + version, "PowerPoint") &&
+         RegCreateSubKey(hive, office + "\\" + version + "\\PowerPoint", "AddIns");
+}
+
+bool Register(std::uint32_t hive, const std::string& path, std::string& message) {
+  const std::string addIns = PowerPointAddInsKey(GlobalSettings.PowerPointVersion);
+  const std::string key = addIns + "\\" + kPowerPointRegistration;
+  if (!MakeAddInsKey(hive)) {
+    message = PowerPointKeyNotCreatedMessage();
+  } else if (!RegCreateSubKey(hive, addIns, kPowerPointRegistration)) {
+    message = PowerPointRegistrationNotCreatedMessage();
+  } else if (!RegWriteString(hive, key, "Path", path)) {
+    message = PowerPointPathNotRegisteredMessage();
+  } else if (!RegWriteDword(hive, key, "AutoLoad", kAutoLoad)) {
+    message = PowerPointAutoLoadNotSetMessage();
+  } else {
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool InstallPowerPointAddin(std::string& message) {
+  if (PowerPointVersionNumber() <= 8) {
+    message = PowerPointTooOldMessage();
+    return false;
+  }
+  if (GlobalSettings.CmdLineMode) RemoveRecordedCopy();
+  // A registration that stays is written over below, or is an older version's.
+  static_cast<void>(RemovePowerPointAddinRegistration());
+  if (!FileExists(ShippedPowerPointAddin())) {
+    message = PowerPointAddinMissingMessage();
+    return false;
+  }
+  std::string registered = ShippedPowerPointAddin();
+  if (OwnFolderGiven()) {
+    const auto target = PowerPointAddinInFolder(GlobalSettings.PowerPointInstallInfo);
+    if (!target) {  // "\" names no folder of its own, only the root of a drive
+      message = PowerPointInstallationFailedMessage("");
+      return false;
+    }
+    // A folder of its own may be the program's: the add-in is in place already.
+    const std::string folder = WithoutTrailingSeparator(GlobalSettings.PowerPointInstallInfo);
+    if (!IsShippedPowerPointAddin(*target) && !PutAddin(*target)) {
+      message = WriteFailureMessage(folder, PowerPointNoWritePermissionMessage,
+                                    PowerPointInstallationFailedMessage);
+      return false;
+    }
+    registered = *target;
+  }
+  const std::uint32_t hive = PowerPointInstallHive();
+  static_cast<void>(DetectOtherPowerPointVersions());
+  if (!Register(hive, registered, message)) return false;
+  if (GlobalSettings.CmdLineMode &&
+      !SetPowerPointInstallInfo(GlobalSettings.PowerPointInstallInfo)) {
+    message = PowerPointRecordNotWrittenMessage();
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// PowerPoint loads the add-in through a registration below its "AddIns"
+// key: a key "VELTA130" with the add-in's "Path" and "AutoLoad" = -1. The
+// program writes and deletes that registration itself; PowerPoint is never
+// started.
+
+inline constexpr const char* kPowerPointAddin = "VELTA130.ppa";
+inline constexpr const char* kPowerPointRegistration = "VELTA130";
+
+// The whole-number value of PowerPointVersion ("11.0" is 11); 0 when there is none.
+[[nodiscard]] int PowerPointVersionNumber();
+// "Software\Microsoft\Office\<version>\PowerPoint\AddIns".
+std::string PowerPointAddInsKey(const std::string& version);
+
+// The hive an installation writes and a removal clears: the user's for an
+// unattended installation into a folder of its own, the machine's for a
+// machine-wide product, the user's for PowerPoint 2000 and later on the NT
+// family, the machine's otherwise.
+[[nodiscard]] std::uint32_t PowerPointInstallHive();
+// The hive a registration of PowerPoint versionNumber is looked for in: the
+// machine's for a machine-wide product, the user's for PowerPoint 2000 and
+// later on the NT family, the machine's otherwise.
+[[nodiscard]] std::uint32_t PowerPointFindingHive(int versionNumber);
+
+// Whether a registration exists for PowerPointVersion or, failing that, for
+// an older version down to PowerPoint 97 (whose registrations lie in the
+// machine's hive); version is where it was found, "" when nowhere.
+[[nodiscard]] bool FindPowerPointAddinRegistration(std::string& version);
+// Clears the registration FindPowerPointAddinRegistration finds: 0 cleared or
+// nothing to clear; the key stays with -1 when "Path", -2 when "AutoLoad",
+// -3 when the key itself could not be deleted.
+[[nodiscard]] std::int16_t RemovePowerPointAddinRegistration();
+
+// Deletes the registration addInsKey\name in hive, its values first: 0 when
+// the key is gone (a value that was missing already does not count against
+// it); otherwise -1, -2 or -3 for the first of "Path", "AutoLoad" and the
+// key that could not be deleted.
+[[nodiscard]] std::int16_t DeletePowerPointRegistration(std::uint32_t hive,
+                                                        const std::string& addInsKey,
+                                                        const std::string& name);
