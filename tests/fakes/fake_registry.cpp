@@ -72,7 +72,8 @@ std::optional<platform::RegKey> FakeRegistry::Grant(const std::string& folded,
                                                     std::uint32_t access) {
   const auto key = keys_.find(folded);
   if (key == keys_.end()) return std::nullopt;
-  if (!key->second.userMayWrite && (access & kWriteBits) != 0) return std::nullopt;
+  const bool mayWrite = key->second.userMayWrite || userIsAdministrator;
+  if (!mayWrite && (access & kWriteBits) != 0) return std::nullopt;
   const platform::RegKey handle = nextHandle_++;
   handles_[handle] = {folded, access};
   return handle;
@@ -134,7 +135,7 @@ bool FakeRegistry::SetValue(platform::RegKey key, const std::string& name, std::
 bool FakeRegistry::DeleteKey(platform::RegKey parent, const std::string& subkey) noexcept {
   if (!Lookup(parent, 0) || faults_.ShouldFail("registry.DeleteKey", subkey)) return false;
   const std::string full = handles_[parent].path + "\\" + Folded(subkey);
-  if (!keys_.count(full) || !keys_[full].userMayWrite) return false;
+  if (!keys_.count(full) || !(keys_[full].userMayWrite || userIsAdministrator)) return false;
   for (const auto& [path, key] : keys_) {
     if (Parent(path) == full) return false;  // Windows refuses a key with subkeys
   }

@@ -39,6 +39,8 @@ class FakeRegistry : public platform::Registry {
     std::string path;
     std::uint32_t access;
   };
+  // An administrator may write the machine's keys too.
+  bool userIsAdministrator = false;
   // Every OpenKey call, in order, with the mask asked for.
   std::vector<Opening> openings;
   // Keys still open: a wrapper must close what it opened.

@@ -30,6 +30,7 @@ TEST_F(PowerPointInstallTest, TheDialogRegistersTheShippedAddinForTheUser) {
 }
 
 TEST_F(PowerPointInstallTest, AMachineWideProductRegistersForTheMachine) {
+  machine.registry.userIsAdministrator = true;  // the machine's keys are written too
   GlobalSettings.InstType = 1;
   ASSERT_TRUE(Install());
   EXPECT_EQ(RegisteredPath("HKLM", "11.0"), kShipped);
@@ -48,6 +49,7 @@ TEST_F(PowerPointInstallTest, AUserWhoNeverRanPowerPointGetsTheKeysMade) {
 }
 
 TEST_F(PowerPointInstallTest, UnattendedWithoutAFolderRegistersTheShippedAddinAndRecordsThat) {
+  machine.registry.userIsAdministrator = true;  // the machine's keys are written too
   Unattended();
   machine.osVersion.info.platformId = kWindows98;
   ASSERT_TRUE(Install());

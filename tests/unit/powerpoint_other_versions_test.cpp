@@ -16,6 +16,7 @@ class PowerPointOtherVersionsTest : public PowerPointTest {
 };
 
 TEST_F(PowerPointOtherVersionsTest, YesRemovesTheRegistrationInBothHivesAfterOneQuestion) {
+  machine.registry.userIsAdministrator = true;  // the machine's keys are written too
   WriteVida("[Addin]\nVELTA130=VELTA130\nVELTA70=a,b,P70\nVELTA80=P80\n");
   for (const char* lang : {"ENG", "JPN"}) {
     GlobalSettings.Lang = lang;
@@ -85,6 +86,7 @@ TEST_F(PowerPointOtherVersionsTest, FilesBelowTheApplicationDataAndInPowerPoints
 }
 
 TEST_F(PowerPointOtherVersionsTest, EachPlaceIsSearchedWhenAnotherIsUnknown) {
+  machine.registry.userIsAdministrator = true;  // the machine's keys are written too
   machine.shellFolders.appData = std::nullopt;
   machine.registry.SetString(kInstallRootKey, "Path", "\"\"");
   Register("HKLM", "11.0", "P70");
@@ -118,6 +120,7 @@ TEST_F(PowerPointOtherVersionsTest, ResultsOfTheRemovingSearch) {
 // A registration that lost its "Path", or holds it as a number, goes all the
 // same, and the machine's after it.
 TEST_F(PowerPointOtherVersionsTest, ARegistrationWithoutAStringPathIsRemovedAllTheSame) {
+  machine.registry.userIsAdministrator = true;  // the machine's keys are written too
   machine.registry.SetDword(Registration("HKCU", "11.0", "P70"), "AutoLoad", 0xFFFFFFFF);
   machine.registry.SetDword(Registration("HKLM", "11.0", "P70"), "Path", 1);
   EXPECT_EQ(FindOtherPowerPointAddin("P70.PPA", "7.0", false), 0);

@@ -83,6 +83,7 @@ TEST_F(PowerPointRegistrationTest, TheSearchGoesDownToPowerPoint97) {
 }
 
 TEST_F(PowerPointRegistrationTest, ClearingTakesTheFirstRegistrationFound) {
+  machine.registry.userIsAdministrator = true;  // the machine's keys are written too
   Register("HKCU", "10.0");
   Register("HKCU", "9.0");
   Register("HKLM", "10.0");

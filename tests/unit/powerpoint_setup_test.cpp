@@ -112,15 +112,20 @@ TEST_F(PowerPointOptionTest, AFolderThatNamesTheRootOnlyGetsTheFailureBox) {
   EXPECT_FALSE(IsRegistered("HKCU", "11.0"));
 }
 
+// The dialog as the program shows it: Tick and Click then reach only a box
+// that is visible and enabled.
+void ShowDialog() {
+  std::vector<std::string> words{"", ""};
+  ExecCommandLine(words);
+}
+
 TEST_F(PowerPointSetupTest, TheDialogsRowSetsUpAndRemoves) {
   GlobalSettings.PowerPointComponent = true;
   frmSetup().hWnd();
-  ASSERT_EQ(machine.formHost.controls["chkPowerPoint"].design.caption, "PowerPoint 2003");
-  ASSERT_TRUE(frmSetup().InitDialog());
-  EXPECT_TRUE(machine.formHost.controls["chkPowerPoint"].visible);
-  EXPECT_TRUE(machine.formHost.controls["chkPowerPoint"].enabled);
+  ASSERT_EQ(machine.formHost.ControlNamed("chkPowerPoint").design.caption, "PowerPoint 2003");
+  ShowDialog();
   EXPECT_FALSE(machine.formHost.IsChecked("chkPowerPoint"));
-  machine.formHost.SetChecked("chkPowerPoint", true);
+  machine.formHost.Tick("chkPowerPoint");
   machine.formHost.Click("cmdOK");
   EXPECT_EQ(RegisteredPath("HKCU", "11.0"), kShipped);
   EXPECT_EQ(machine.messageBoxes.shown.size(), 1u) << "only the closing message";
@@ -129,9 +134,9 @@ TEST_F(PowerPointSetupTest, TheDialogsRowSetsUpAndRemoves) {
   GlobalSettings.PowerPointComponent = true;
   frmSetup().hWnd();
   SurveyLinkedState();
-  ASSERT_TRUE(frmSetup().InitDialog());
+  ShowDialog();
   EXPECT_TRUE(machine.formHost.IsChecked("chkPowerPoint"));
-  machine.formHost.SetChecked("chkPowerPoint", false);
+  machine.formHost.Tick("chkPowerPoint", false);
   machine.formHost.Click("cmdOK");
   EXPECT_FALSE(IsRegistered("HKCU", "11.0"));
   EXPECT_EQ(Record(), std::nullopt);

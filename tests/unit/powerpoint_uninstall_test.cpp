@@ -70,6 +70,7 @@ TEST_F(PowerPointUninstallTest, NothingRegisteredKeepsTheRecordButTheCopyGoes) {
 // Whatever an earlier Office left registered would still count as the
 // coordination after a removal; every version's registration goes.
 TEST_F(PowerPointUninstallTest, RegistrationsInSeveralVersionsAllGo) {
+  machine.registry.userIsAdministrator = true;  // the machine's keys are written too
   Register("HKCU", "11.0");
   Register("HKCU", "10.0");
   Register("HKCU", "9.0");
