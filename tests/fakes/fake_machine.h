@@ -19,7 +19,7 @@ struct FakeMachine {
   FakeOsVersion osVersion;
   FakeShellFolders shellFolders;
   FakeFileSystem files{faults};
-  FakeOfficeAutomation automation{faults};
+  FakeOfficeAutomation automation{faults, registry};
   FakeWindowing windowing{faults};
   FakeProcesses processes{faults};
   FakeMessageBoxes messageBoxes;
