@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "excel/excel_setup.h"
+#include "excel/excel_startup.h"
 #include "office/app_running.h"
 #include "office/office_keys.h"
 #include "platform/platform.h"
@@ -39,9 +41,9 @@ constexpr std::array<AppRow, 6> kRows{{
      true, [](bool install, std::string& message) { return WordSetup(install, message) == 0; }},
     {AppKind::Excel, "chkExcel", "-E", &kExcelTitle, &G::ExcelVersion, &G::ExcelComponent,
      &G::ExcelLinked, &G::ExcelInstallInfo, 0x1000000, [] { return FindOfficeVersion("Excel"); },
-     nullptr, "Excel",
+     IsExcelAddinInPlace, "Excel",
      [] { return OfficeRuns("Excel", GlobalSettings.ExcelVersion, GlobalSettings.ExcelLinked); },
-     false, nullptr},
+     false, [](bool install, std::string& message) { return ExcelSetup(install, message) == 0; }},
     {AppKind::PowerPoint, "chkPowerPoint", "-P", &kPowerPointTitle, &G::PowerPointVersion,
      &G::PowerPointComponent, &G::PowerPointLinked, &G::PowerPointInstallInfo, 0x2000000,
      [] { return FindOfficeVersion("PowerPoint"); },

@@ -22,3 +22,7 @@ std::string WithSeparator(const std::string& path) {
 std::string WithoutTrailingSeparator(const std::string& path) {
   return !path.empty() && path.back() == '\\' ? path.substr(0, path.size() - 1) : path;
 }
+
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name.find_first_of("\\/:*?\"<>|") == std::string::npos;
+}

@@ -11,3 +11,6 @@ std::string StripQuotes(const std::string& path);
 std::string WithSeparator(const std::string& path);
 // The path without one trailing "\".
 std::string WithoutTrailingSeparator(const std::string& path);
+// Whether a name from the settings is a file name alone, which stays inside
+// the folder it is looked for in: no separator, drive, wildcard or quote.
+[[nodiscard]] bool IsPlainFileName(const std::string& name);

@@ -14,11 +14,6 @@ namespace {
 
 bool PerUserLayout() { return GlobalSettings.InstType != 1 && WordVersionNumber() > 8; }
 
-// A name from the settings file must stay inside the folder it is looked for in.
-bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name.find_first_of("\\/:*?\"<>|") == std::string::npos;
-}
-
 // The Startup folders another version's template may lie in, in the order they are searched.
 std::vector<std::string> OtherAddinFolders() {
   std::vector<std::string> folders;

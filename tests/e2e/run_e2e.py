@@ -43,8 +43,10 @@ def run_on(prefix: wine.Prefix, scenario: Scenario, run_dir: Path) -> list[str]:
     if found:
         return found
     for number, run in enumerate(scenario.runs, 1):
-        report = driver.run(prefix, run.program, run.args, run.script, run_dir / str(number))
-        where = f"run {number} ({' '.join(run.args) or 'no arguments'}): "
+        report = driver.run(prefix, run.program, run.args, run.script, run_dir / str(number),
+                            line=run.line)
+        shown = run.line if run.line is not None else ' '.join(run.args)
+        where = f"run {number} ({shown or 'no arguments'}): "
         found += [where + line for line in report_differences(run, report, SCREENSHOTS)]
         found += [where + line for line in state_differences(run, prefix)]
     return found + run_commands(prefix, scenario.after)

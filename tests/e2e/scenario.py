@@ -21,6 +21,7 @@ class Run:
     (exact text, None: absent) and registry values ((key, name): text, None:
     absent)."""
     args: list[str] = field(default_factory=list)
+    line: str | None = None  # instead of args: the arguments exactly as a user types them
     script: list[str] = field(default_factory=list)
     boxes: list[dict] = field(default_factory=list)
     dialogs: list[dict] = field(default_factory=list)

@@ -4,7 +4,7 @@ shown, enabled where the application is installed; the others are hidden."""
 from texts import BUTTONS, CLOSE_CHECKED, LABEL, TITLE
 
 BOXES = ("Word", "Excel", "PowerPoint", "Acrobat", "Adobe Reader / Acrobat Reader", "PELIX")
-BUILT = ("Word", "PowerPoint")
+BUILT = ("Word", "Excel", "PowerPoint")
 
 
 def control(kind: str, caption: str, visible=True, enabled=True, ticked=None) -> dict:
@@ -31,6 +31,8 @@ def setup_form(language: str, word_ticked=False, note=None, iconic=False,
     installed = {"Word": "Word 2003"} if installed is None else installed
     ticked = set(ticked) | ({"Word"} if word_ticked else set())
     ok, cancel, help_ = BUTTONS[language]
+    excel_box = (control("Button", "Excel", enabled=False, ticked=False) if excel is None
+                 else control("Button", "Excel 2003", ticked=excel))
     return {
         "class": "LinkPrepSetupForm",
         "title": TITLE[language],

@@ -31,3 +31,17 @@ GUARD_WORD_RUNNING_EN = (
     "\r\n"
     "To abort uninstallation, push the [Abort] button.\r\n"
     "To continue uninstallation, push the [Ignore] button.")
+
+EXCEL_TITLE = {"en": "VELTA/Excel Translation", "ja": "VELTA/Excel 連携翻訳"}
+WORD_DID_NOT_START_EN = ("Because the Word failed to start, the add-in for VELTA/Word Translation "
+                         "cannot be registered.")
+EXCEL_DID_NOT_START = {
+    "en": "Because the Excel failed to start, the add-in for VELTA/Excel Translation cannot be "
+          "registered.",
+    "ja": "Excel の起動に失敗したため、VELTA/Excel 連携ｱﾄﾞｲﾝの登録ができません。",
+}
+EXCEL_DID_NOT_START_FOR_REMOVAL = {
+    "en": "Because the Excel failed to start, the add-in for VELTA/Excel cannot be released.",
+    "ja": "Excel の起動に失敗したため、VELTA/Excel 連携ｱﾄﾞｲﾝの解除ができません。",
+}
+ERROR_LINE = {"en": "Error：", "ja": "ｴﾗｰ："}

@@ -22,7 +22,7 @@ struct FakeMachine {
   FakeProfileFiles profile{faults, files, codePage};
   FakeOsVersion osVersion;
   FakeShellFolders shellFolders;
-  FakeOfficeAutomation automation{faults};
+  FakeOfficeAutomation automation{faults, registry};
   FakeWindowing windowing{faults};
   FakeProcesses processes{faults};
   FakeMessageBoxes messageBoxes;

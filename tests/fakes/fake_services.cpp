@@ -52,11 +52,17 @@ class FakeOfficeAddIn : public platform::OfficeAddIn {
   const Faults& faults_;
 };
 
+// Excel keeps a value for an add-in it lists without installing it.
+bool NeedsValue(const FakeOfficeAutomation::AddIn& addIn) {
+  return !addIn.installed && !addIn.file.empty();
+}
+
 class FakeOfficeApplication : public platform::OfficeApplication {
  public:
   // Word's AddIns.Add installs when asked; Excel's lists the add-in uninstalled.
-  FakeOfficeApplication(FakeOfficeAutomation::App& app, bool addInstalls, const Faults& faults)
-      : app_(app), addInstalls_(addInstalls), faults_(faults) {}
+  FakeOfficeApplication(FakeOfficeAutomation::App& app, bool addInstalls, FakeRegistry& registry,
+                        const Faults& faults)
+      : app_(app), addInstalls_(addInstalls), registry_(registry), faults_(faults) {}
 
   std::optional<long> AddInCount(platform::SysError& error) noexcept override {
     if (Refused("automation.AddInCount", error)) return std::nullopt;
@@ -99,6 +105,10 @@ class FakeOfficeApplication : public platform::OfficeApplication {
   }
   platform::AutomationResult Quit() noexcept override {
     ++app_.quits;
+    if (app_.addInManager.empty()) return std::nullopt;
+    for (const auto& addIn : app_.addIns) {
+      if (NeedsValue(addIn)) registry_.SetString(app_.addInManager, addIn.file, "");
+    }
     return std::nullopt;
   }
 
@@ -111,6 +121,7 @@ class FakeOfficeApplication : public platform::OfficeApplication {
   }
   FakeOfficeAutomation::App& app_;
   bool addInstalls_;
+  FakeRegistry& registry_;
   const Faults& faults_;
 };
 
@@ -123,13 +134,19 @@ std::unique_ptr<platform::OfficeApplication> FakeOfficeAutomation::Start(
     error = {0x800401F3, "Invalid class string"};
     return nullptr;
   }
-  if (found->second.startFailure) {
-    error = *found->second.startFailure;
+  App& app = found->second;
+  if (app.startFailure) {
+    error = *app.startFailure;
     return nullptr;
   }
-  ++found->second.starts;
+  ++app.starts;
+  if (!app.addInManager.empty()) {
+    std::erase_if(app.addIns, [&](const AddIn& addIn) {
+      return NeedsValue(addIn) && !registry_.Find(app.addInManager, addIn.file);
+    });
+  }
   const bool addInstalls = !progId.starts_with("Excel.");
-  return std::make_unique<FakeOfficeApplication>(found->second, addInstalls, faults_);
+  return std::make_unique<FakeOfficeApplication>(app, addInstalls, registry_, faults_);
 }
 
 }  // namespace fakes

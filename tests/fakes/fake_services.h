@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_registry.h"
 #include "faults.h"
 #include "platform/automation.h"
 #include "platform/components.h"
@@ -81,7 +82,8 @@ inline const platform::SysError kLaunchAccessDenied{0x80070005, "Access is denie
 // that is not in apps is not registered: its start fails with "invalid class string".
 class FakeOfficeAutomation : public platform::OfficeAutomation {
  public:
-  explicit FakeOfficeAutomation(const Faults& faults) : faults_(faults) {}
+  FakeOfficeAutomation(const Faults& faults, FakeRegistry& registry)
+      : faults_(faults), registry_(registry) {}
   struct AddIn {
     std::string name;
     bool installed = true;
@@ -91,6 +93,10 @@ class FakeOfficeAutomation : public platform::OfficeAutomation {
     std::optional<platform::SysError> startFailure;
     std::vector<AddIn> addIns;
     int starts = 0, quits = 0, workbooksAdded = 0;
+    // Excel's "Add-in Manager" key ("HKCU\...\Excel\Add-in Manager"); "" for Word. As
+    // Excel quits, an add-in listed but not installed gets a value there named
+    // by its file; as it starts, such an add-in without its value is dropped.
+    std::string addInManager;
   };
   std::map<std::string, App> apps;  // by prog id, e.g. "Word.Application"
   std::set<std::string> running;    // versioned class names, e.g. "Excel.Application.11"
@@ -103,6 +109,7 @@ class FakeOfficeAutomation : public platform::OfficeAutomation {
 
  private:
   const Faults& faults_;
+  FakeRegistry& registry_;
 };
 
 }  // namespace fakes

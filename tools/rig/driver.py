@@ -38,15 +38,16 @@ class DriverRun:
 
 
 def run(prefix: Prefix, program: str, args: list[str], script: list[str], out_dir: Path,
-        timeout: int = 30) -> DriverRun:
-    """Starts program (a Windows path) with args; the driver answers each box
-    with the script's steps; screenshots become PNGs in out_dir."""
+        timeout: int = 30, line: str | None = None) -> DriverRun:
+    """Starts program (a Windows path) with args, or with line as its
+    arguments exactly as typed; the driver answers each box with the script's
+    steps; screenshots become PNGs in out_dir."""
     out_dir.mkdir(parents=True, exist_ok=True)
     report = out_dir / "driver.jsonl"
     report.unlink(missing_ok=True)
     command = [UIDRIVER_EXE, "--out", windows_path(report), "--shots", windows_path(out_dir),
                "--timeout", str(timeout), "--script", ",".join(script),
-               "--run", program, *args]
+               *(["--run-line", program, line] if line is not None else ["--run", program, *args])]
     try:
         prefix.run(command, timeout=timeout + MARGIN_SECONDS)
     except subprocess.TimeoutExpired:

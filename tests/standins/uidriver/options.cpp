@@ -46,6 +46,16 @@ std::optional<Options> ParseOptions(int argc, wchar_t** argv, std::wstring& erro
   int targets = 0;
   for (int i = 1; i < argc; ++i) {
     const std::wstring name = argv[i];
+    if (name == L"--run-line") {
+      // The arguments exactly as a user types them, quotes and all.
+      if (i + 3 != argc) {
+        error = L"--run-line needs a program and one line of arguments";
+        return std::nullopt;
+      }
+      options.runCommandLine = Quoted(argv[i + 1]) + L" " + argv[i + 2];
+      ++targets;
+      break;
+    }
     if (name == L"--run") {
       if (i + 1 >= argc) break;
       for (int j = i + 1; j < argc; ++j) {
@@ -91,7 +101,7 @@ std::optional<Options> ParseOptions(int argc, wchar_t** argv, std::wstring& erro
     }
   }
   if (targets > 1) {
-    error = L"give at most one of --run, --pid, --exe";
+    error = L"give at most one of --run, --run-line, --pid, --exe";
     return std::nullopt;
   }
   return options;

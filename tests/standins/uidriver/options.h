@@ -7,7 +7,8 @@
 // The driver's command line:
 //   uidriver.exe [--out FILE] [--shots FOLDER] [--timeout SECONDS]
 //                [--script STEPS | --script-file FILE]
-//                (--run PROGRAM [ARGUMENTS...] | --pid ID | --exe NAME)
+//                (--run PROGRAM [ARGUMENTS...] | --run-line PROGRAM LINE | --pid ID
+//                 | --exe NAME)
 struct Options {
   std::wstring outFile;           // "" = standard output
   std::wstring shotsFolder = L".";
@@ -24,7 +25,8 @@ std::optional<Options> ParseOptions(int argc, wchar_t** argv, std::wstring& erro
 inline constexpr wchar_t kUsage[] =
     L"usage: uidriver.exe [--out FILE] [--shots FOLDER] [--timeout SECONDS]\n"
     L"                    [--script STEPS | --script-file FILE]\n"
-    L"                    (--run PROGRAM [ARGUMENTS...] | --pid ID | --exe NAME)\n"
+    L"                    (--run PROGRAM [ARGUMENTS...] | --run-line PROGRAM LINE | --pid ID\n"
+    L"                     | --exe NAME)\n"
     L"steps: click:CAPTION|OK|Cancel|Abort|Retry|Ignore|Yes|No|Help|default,\n"
     L"       tick:CAPTION START, untick:CAPTION START, tick-all, key:F1|Esc|Enter,\n"
     L"       minimise, report, run-again, close, screenshot:NAME, wait\n";

@@ -1,0 +1,95 @@
+#include "excel/excel_install.h"
+
+#include "core/file_exists.h"
+#include "core/global_settings.h"
+#include "core/last_error.h"
+#include "core/message_text.h"
+#include "core/path_text.h"
+#include "excel/excel_automation.h"
+#include "excel/excel_folders.h"
+#include "excel/excel_install_info.h"
+#include "excel/excel_install_messages.h"
+#include "excel/excel_other_versions.h"
+#include "excel/excel_startup.h"
+#include "office/write_failure.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Takes away what the last unattended installation put in place. Each step
+// is best effort: the installation that follows puts everything right.
+void RemoveRecordedInstallation() {
+  std::string recorded;
+  if (!GetExcelInstallInfo(recorded)) return;
+  const std::string folder = recorded.empty() ? GetExcelStartupPath() : recorded;
+  const std::string old = WithoutTrailingSeparator(folder) + "\\" + kExcelAddin;
+  // With no XLStart folder known there is nothing to take away: never the root of a drive.
+  if (!folder.empty() && FileExists(old) && !IsShippedExcelAddin(old)) {
+    NoteFailure(sys().files.DeleteFile(old));
+  }
+  static_cast<void>(DeleteExcelInstallInfo());
+  if (!recorded.empty()) static_cast<void>(UnregisterExcelAddin(old));
+}
+
+// Replaces the target by the shipped add-in; false when the delete or the copy failed.
+bool PutAddin(const std::string& target) {
+  if (FileExists(target)) {
+    ClearLastError();
+    if (RecordFailure(sys().files.DeleteFile(target))) return false;
+  } else {
+    static_cast<void>(DeleteOldExcelAddin());  // a stale copy that stays does no harm here
+  }
+  static_cast<void>(DetectOtherExcelVersions());
+  ClearLastError();
+  return !RecordFailure(sys().files.CopyFile(ShippedExcelAddin(), target));
+}
+
+// Unattended: the record, and for a folder of its own Excel's add-in list.
+bool RecordInstallation(const std::string& target, std::string& message) {
+  const std::string& ownFolder = GlobalSettings.ExcelInstallInfo;
+  if (!SetExcelInstallInfo(ownFolder)) {
+    message = ExcelRecordFailedMessage();
+    return false;
+  }
+  if (ownFolder.empty()) return true;
+  const std::int16_t code = RegisterExcelAddin(target);
+  if (code == 0) return true;
+  const std::string reason =
+      code == -1 ? ExcelDidNotStartMessage() : ExcelAddinNotRegisteredMessage();
+  message = reason + "\r\n" + ErrorLine();
+  return false;
+}
+
+std::string TargetFolder() {
+  const auto& s = GlobalSettings;
+  return s.CmdLineMode && !s.ExcelInstallInfo.empty() ? s.ExcelInstallInfo : GetExcelStartupPath();
+}
+
+}  // namespace
+
+bool InstallExcelAddin(std::string& message) {
+  if (ExcelVersionNumber() <= 8) {
+    message = ExcelTooOldMessage();
+    return false;
+  }
+  if (GlobalSettings.CmdLineMode) RemoveRecordedInstallation();
+  if (!FileExists(ShippedExcelAddin())) {
+    message = ExcelFilesMissingMessage();
+    return false;
+  }
+  const std::string configured = TargetFolder();
+  if (configured.empty()) {
+    // No XLStart folder is known; a copy at the root of a drive would not be loaded.
+    message = ExcelInstallationFailedMessage(configured);
+    return false;
+  }
+  const std::string folder = WithoutTrailingSeparator(configured);
+  const std::string target = folder + "\\" + kExcelAddin;
+  // A folder of its own may be the program's: the add-in is in place already.
+  if (!IsShippedExcelAddin(target) && !PutAddin(target)) {
+    message = WriteFailureMessage(folder, ExcelNoWritePermissionMessage,
+                                  ExcelInstallationFailedMessage);
+    return false;
+  }
+  return !GlobalSettings.CmdLineMode || RecordInstallation(target, message);
+}
