@@ -52,6 +52,11 @@ std::string FakeFileSystem::Content(const std::string& path) const {
   return entry == entries_.end() ? "" : entry->second.content;
 }
 
+bool FakeFileSystem::IsFile(const std::string& path) const {
+  const auto entry = entries_.find(Folded(path));
+  return entry != entries_.end() && !(entry->second.attributes & platform::kAttrDirectory);
+}
+
 bool FakeFileSystem::IsFolder(const std::string& path) const {
   if (IsDriveRoot(path)) return drives_.count(DriveOf(path)) > 0;
   const auto entry = entries_.find(Folded(path));

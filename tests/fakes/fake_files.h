@@ -29,6 +29,8 @@ class FakeFileSystem : public platform::FileSystem {
   void AddFile(const std::string& path, const std::string& content = "",
                std::uint32_t attributes = platform::kAttrArchive);
   bool Exists(const std::string& path) const { return entries_.count(Folded(path)) > 0; }
+  // Whether a file (not a folder) lies at exactly this path.
+  bool IsFile(const std::string& path) const;
   std::string Content(const std::string& path) const;
   void SetProgramFolder(const std::string& path) { programFolder_ = path; }
 

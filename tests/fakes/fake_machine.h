@@ -21,7 +21,7 @@ struct FakeMachine {
   FakeFileSystem files{faults};
   FakeOfficeAutomation automation{faults};
   FakeWindowing windowing{faults};
-  FakeProcesses processes{faults};
+  FakeProcesses processes{faults, files};
   FakeMessageBoxes messageBoxes;
   FakeComponentQuery components;
   FakeFormHost formHost{windowing, faults};

@@ -91,6 +91,21 @@ TEST_F(SurveyTest, OnlySectionsThatFitTheBufferAreExamined) {
   machine.profile.Write("C:\\PELIX\\pelixapl.ini", "[Last]\nITEM=VELTA:翻訳\n" + ini);
   SurveyLinkedState();
   EXPECT_TRUE(GlobalSettings.PelixLinked);
+
+  // A name longer than the buffer comes back cut, and names no section.
+  GlobalSettings.PelixLinked = false;
+  const std::string longName(300, 'L');
+  machine.profile.Write("C:\\PELIX\\pelixapl.ini", "[" + longName + "]\nITEM=VELTA:翻訳\n");
+  SurveyLinkedState();
+  EXPECT_FALSE(GlobalSettings.PelixLinked);
+  // An item longer than the buffer is cut too, its beginning kept.
+  machine.profile.Write("C:\\PELIX\\pelixapl.ini", "[M]\nITEM=VELTA:翻訳" + longName + "\n");
+  SurveyLinkedState();
+  EXPECT_TRUE(GlobalSettings.PelixLinked);
+  GlobalSettings.PelixLinked = false;
+  machine.profile.Remove("C:\\PELIX\\pelixapl.ini");
+  SurveyLinkedState();
+  EXPECT_FALSE(GlobalSettings.PelixLinked) << "no menu file";
 }
 
 TEST_F(SurveyTest, NoWordProcessorMeansItsFilesAreNotRead) {
