@@ -1,5 +1,6 @@
-"""The set-up dialog as the driver must report it on a machine where only
-Word can be set up: the other applications' boxes are hidden."""
+"""The set-up dialog as the driver must report it: on a machine where only
+Word can be set up, the other applications' boxes hidden; or with the six
+boxes a scenario names."""
 from texts import BUTTONS, CLOSE_CHECKED, LABEL, TITLE
 
 OTHER_BOXES = ("Excel", "PowerPoint", "Acrobat", "Adobe Reader / Acrobat Reader", "PELIX")
@@ -12,7 +13,7 @@ def control(kind: str, caption: str, visible=True, enabled=True, ticked=None) ->
     return expected
 
 
-def setup_form(language: str, word_ticked=False, note=None, iconic=False) -> dict:
+def form(language: str, boxes: list[dict], note=None, iconic=False) -> dict:
     """Shown above every other window; its controls in tab order: the three
     buttons, the label, the six boxes, the note."""
     ok, cancel, help_ = BUTTONS[language]
@@ -26,9 +27,15 @@ def setup_form(language: str, word_ticked=False, note=None, iconic=False) -> dic
             control("Button", cancel),
             control("Button", help_),
             control("Static", LABEL[language]),
-            control("Button", "Word 2003", ticked=word_ticked),
-            *[control("Button", caption, visible=False, enabled=False, ticked=False)
-              for caption in OTHER_BOXES],
+            *boxes,
             control("Edit", CLOSE_CHECKED[language] if note is None else note),
         ],
     }
+
+
+def setup_form(language: str, word_ticked=False, note=None, iconic=False) -> dict:
+    return form(language,
+                [control("Button", "Word 2003", ticked=word_ticked),
+                 *[control("Button", caption, visible=False, enabled=False, ticked=False)
+                   for caption in OTHER_BOXES]],
+                note, iconic)

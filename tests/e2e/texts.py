@@ -4,6 +4,8 @@ TITLE_EN = "Setup Application Translation"
 TITLE_JA = "連携翻訳のｾｯﾄｱｯﾌﾟ"
 TITLE = {"en": TITLE_EN, "ja": TITLE_JA}
 WORD_TITLE = {"en": "VELTA/Word Translation", "ja": "VELTA/Word 連携翻訳"}
+ACROBAT_TITLE = {"en": "VELTA/Acrobat Translation", "ja": "VELTA/Acrobat 連携翻訳"}
+READER_TITLE = {"en": "VELTA/Acrobat Translation(Reader)", "ja": "VELTA/Acrobat 連携翻訳(Reader)"}
 
 LABEL = {
     "en": "Check the application to be used in Application\r\n"
@@ -31,3 +33,21 @@ GUARD_WORD_RUNNING_EN = (
     "\r\n"
     "To abort uninstallation, push the [Abort] button.\r\n"
     "To continue uninstallation, push the [Ignore] button.")
+
+
+def plugin_install_failed_en(feature: str, application: str) -> str:
+    """The plug-in failure message on Windows NT and later; its lines break with a lone CR."""
+    return (f"VELTA/{feature} Install failed.\r"
+            "Please verify the following points:\r"
+            "\r"
+            "  1)  The user who is logging in has the administrator authority.\r"
+            f"  2)  {application} is not running.\r"
+            f"  3)  The folder in which {application} is installed can be written in.\r"
+            "  4)  The file necessary for setup exists.\r"
+            "\r"
+            "Disregard this message if administrator users have already set it up.")
+
+
+ACROBAT_INSTALL_FAILED_EN = plugin_install_failed_en("Acrobat Translation", "Acrobat")
+READER_INSTALL_FAILED_EN = plugin_install_failed_en("Acrobat Translation (Reader)",
+                                                    "Adobe Reader/Acrobat Reader")

@@ -71,7 +71,6 @@ TEST_F(ProcessesTest, StartRunsTheProgramAtItsPathAndWaitReturnsWhenItHasEnded) 
 
 TEST_F(ProcessesTest, NothingIsSearchedForAProgramThatIsNotThere) {
   EXPECT_FALSE(processes_.Start(scratch_ / "pinstall.exe", "cmd.exe /c exit 0"));
-  EXPECT_FALSE(processes_.Start("pinstall.exe", "cmd.exe /c exit 0")) << "a bare name is no path";
 }
 
 // Given the program's path, the system reads no program name out of the

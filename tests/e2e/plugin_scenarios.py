@@ -1,0 +1,85 @@
+"""Acrobat, Reader and the word processor: from the dialog and from the
+command line, judged by the plug-in files, the product's record of installed
+plug-ins, the word processor's menu file and the installer's log."""
+from plugin_fixture import (ACROBAT_PLUGINS, ACROBAT_VELACRO, ACROBAT_VELACROF, ADOBES_OWN,
+                            INSTALLER_LOG, MENU, MENU_FILE, MENU_WITH_ENTRY, READER_PLUGINS,
+                            READER_VELACRO, RECORD, VELACRO_TEXT, VELACROF_TEXT, plugin_machine,
+                            record)
+from scenario import Run, Scenario, box
+from setup_form import control, form
+from texts import (ACROBAT_INSTALL_FAILED_EN, ACROBAT_TITLE, CLOSING, READER_INSTALL_FAILED_EN,
+                   READER_TITLE, TITLE)
+
+OFFICE_BOXES = ("Word", "Excel", "PowerPoint")
+ADOBES_UNTOUCHED = {ACROBAT_PLUGINS + r"\Annots.api": ADOBES_OWN,
+                    READER_PLUGINS + r"\Annots.api": ADOBES_OWN}
+# A file of someone else's at the root of the drive the program stands on.
+ROOT_FILE = r"C:\VELACRO.API"
+ROOT_FILE_TEXT = "not the product's\r\n"
+
+
+def plugin_form(ticked: bool) -> dict:
+    """Office's boxes hidden: the product has no component for it."""
+    return form("ja", [
+        *[control("Button", name, visible=False, enabled=False, ticked=False)
+          for name in OFFICE_BOXES],
+        control("Button", "Acrobat 7", ticked=ticked),
+        control("Button", "Adobe Reader 7", ticked=ticked),
+        control("Button", "PELIX 2002", ticked=ticked),
+    ])
+
+
+def closing_box() -> dict:
+    return box(TITLE["ja"], CLOSING["ja"], icon="information")
+
+
+SET_UP = {ACROBAT_VELACROF: VELACROF_TEXT, ACROBAT_VELACRO: None, READER_VELACRO: VELACRO_TEXT,
+          MENU_FILE: MENU_WITH_ENTRY, **ADOBES_UNTOUCHED}
+TAKEN_AWAY = {ACROBAT_VELACROF: None, ACROBAT_VELACRO: None, READER_VELACRO: None,
+              MENU_FILE: MENU, **ADOBES_UNTOUCHED}
+
+PLUGINS = [
+    Scenario("dialog: Acrobat, Reader and PELIX ticked and OK set them up; the next start ticks"
+             " them, cleared and OK takes them away", plugin_machine(),
+             [Run(script=["tick:Acrobat", "tick:Adobe Reader", "tick:PELIX", "click:OK",
+                          "click:OK"],
+                  dialogs=[plugin_form(ticked=False)], boxes=[closing_box()], exit_code=0,
+                  files={**SET_UP, INSTALLER_LOG: "pinstall.exe -S\r\n"},
+                  registry={RECORD: record(0x7)}),
+              Run(script=["untick:Acrobat", "untick:Adobe Reader", "untick:PELIX", "click:OK",
+                          "click:OK"],
+                  dialogs=[plugin_form(ticked=True)], boxes=[closing_box()], exit_code=0,
+                  files={**TAKEN_AWAY,
+                         INSTALLER_LOG: "pinstall.exe -S\r\npinstall.exe -S -u\r\n"},
+                  registry={RECORD: record(0x1)}),
+              Run(script=["key:Esc"], dialogs=[plugin_form(ticked=False)], exit_code=0)]),
+    Scenario("-AF -AR -O set up silently for the Acrobat product type; U -AF -AR -O takes it away",
+             plugin_machine(acrobat_type=True),
+             [Run(args=["-AF", "-AR", "-O"], exit_code=0,
+                  files={ACROBAT_VELACRO: VELACRO_TEXT, ACROBAT_VELACROF: None,
+                         READER_VELACRO: VELACRO_TEXT, MENU_FILE: MENU_WITH_ENTRY,
+                         INSTALLER_LOG: "pinstall.exe -S\r\n"},
+                  registry={RECORD: record(0x7)}),
+              Run(args=["U", "-AF", "-AR", "-O"], exit_code=0,
+                  files={**TAKEN_AWAY,
+                         INSTALLER_LOG: "pinstall.exe -S\r\npinstall.exe -S -u\r\n"},
+                  registry={RECORD: record(0x1)})]),
+    # Without a reader there is no plug-in folder: nothing is formed from the
+    # empty setting, so the file at the root of the program's drive is neither
+    # overwritten (Reader) nor taken for an old plug-in and deleted (Acrobat).
+    Scenario("-AR and -AF without Adobe's readers: one failure box each and no file touched at"
+             " the drive's root; U -AR -AF has nothing to remove",
+             plugin_machine(japanese_texts=False, adobe=False) +
+             f"file {ROOT_FILE}\n  {ROOT_FILE_TEXT.rstrip()}\n",
+             [Run(args=["-AR"], script=["click:OK"],
+                  boxes=[box(READER_TITLE["en"], READER_INSTALL_FAILED_EN, buttons=("OK", "Help"))],
+                  exit_code=0, files={ROOT_FILE: ROOT_FILE_TEXT},
+                  registry={RECORD: record(0x1)}),
+              Run(args=["-AF"], script=["click:OK"],
+                  boxes=[box(ACROBAT_TITLE["en"], ACROBAT_INSTALL_FAILED_EN,
+                             buttons=("OK", "Help"))],
+                  exit_code=0, files={ROOT_FILE: ROOT_FILE_TEXT},
+                  registry={RECORD: record(0x1)}),
+              Run(args=["U", "-AR", "-AF"], exit_code=0, files={ROOT_FILE: ROOT_FILE_TEXT},
+                  registry={RECORD: record(0x1)})]),
+]
