@@ -84,15 +84,16 @@ file {reader_plugins}\Annots.api
 
 
 def plugin_machine(japanese_texts: bool = True, acrobat_type: bool = False,
-                   adobe: bool = True) -> str:
+                   adobe: bool = True, record_before: int = RECORD_BEFORE) -> str:
     """The description; japanese_texts: Lang=JPN in Vida.ini; acrobat_type:
-    the product type with the Acrobat bit; adobe: Acrobat 7 and Reader 7 installed."""
+    the product type with the Acrobat bit; adobe: Acrobat 7 and Reader 7
+    installed; record_before: INSTALLED PLUGINS."""
     text = MACHINE + (ACROBAT + READER if adobe else "")
     return text.format(
         system=SYSTEM_FOLDER, lang_line="Lang=JPN" if japanese_texts else "",
         product_key=PRODUCT_KEY, system_info=SYSTEM_INFO,
         product_type=hex(ACROBAT_PRODUCT_TYPE if acrobat_type else OTHER_PRODUCT_TYPE),
-        record=hex(RECORD_BEFORE), pelix=PELIX_FOLDER, menu=MENU_FILE,
+        record=hex(record_before), pelix=PELIX_FOLDER, menu=MENU_FILE,
         menu_lines="\n  ".join(MENU_LINES), program=PROGRAM_FOLDER,
         velacro=VELACRO_TEXT.rstrip(), velacrof=VELACROF_TEXT.rstrip(), adobe=ADOBE_FOLDER,
         acrobat_plugins=ACROBAT_PLUGINS, reader_plugins=READER_PLUGINS,

@@ -5,10 +5,13 @@ from plugin_fixture import (ACROBAT_PLUGINS, ACROBAT_VELACRO, ACROBAT_VELACROF, 
                             INSTALLER_LOG, MENU, MENU_FILE, MENU_WITH_ENTRY, READER_PLUGINS,
                             READER_VELACRO, RECORD, VELACRO_TEXT, VELACROF_TEXT, plugin_machine,
                             record)
-from scenario import Run, Scenario, box
+from rig.paths import READERWIN_EXE, windows_path
+from scenario import Command, Run, Scenario, box
 from setup_form import control, form
-from texts import (ACROBAT_INSTALL_FAILED_EN, ACROBAT_TITLE, CLOSING, READER_INSTALL_FAILED_EN,
-                   READER_TITLE, TITLE)
+from texts import (ACROBAT_INSTALL_FAILED_EN, ACROBAT_TITLE, CLOSING, GUARD_READER_RUNNING_EN,
+                   READER_INSTALL_FAILED_EN, READER_TITLE, READER_UNINSTALL_FAILED_EN, TITLE,
+                   TITLE_EN)
+from word_fixture import RETURN_NO
 
 OFFICE_BOXES = ("Word", "Excel", "PowerPoint")
 ADOBES_UNTOUCHED = {ACROBAT_PLUGINS + r"\Annots.api": ADOBES_OWN,
@@ -16,6 +19,8 @@ ADOBES_UNTOUCHED = {ACROBAT_PLUGINS + r"\Annots.api": ADOBES_OWN,
 # A file of someone else's at the root of the drive the program stands on.
 ROOT_FILE = r"C:\VELACRO.API"
 ROOT_FILE_TEXT = "not the product's\r\n"
+SCANS = r"C:\Scans"
+SCAN_TEXT = "the user's scan\r\n"
 
 
 def plugin_form(ticked: bool) -> dict:
@@ -32,6 +37,11 @@ def plugin_form(ticked: bool) -> dict:
 def closing_box() -> dict:
     return box(TITLE["ja"], CLOSING["ja"], icon="information")
 
+
+READERWIN = windows_path(READERWIN_EXE)
+# Started as the user would have it open, and waited for.
+READER_RUNNING = [Command([READERWIN, "120"], background=True), Command([READERWIN, "/wait"])]
+STOP_READER = Command([READERWIN, "/stop"])
 
 SET_UP = {ACROBAT_VELACROF: VELACROF_TEXT, ACROBAT_VELACRO: None, READER_VELACRO: VELACRO_TEXT,
           MENU_FILE: MENU_WITH_ENTRY, **ADOBES_UNTOUCHED}
@@ -67,6 +77,30 @@ PLUGINS = [
     # Without a reader there is no plug-in folder: nothing is formed from the
     # empty setting, so the file at the root of the program's drive is neither
     # overwritten (Reader) nor taken for an old plug-in and deleted (Acrobat).
+    Scenario("U-All with Reader open and its plug-in in place: the guard names Acrobat / Reader,"
+             " and Abort keeps the plug-in",
+             plugin_machine(japanese_texts=False, record_before=0x3) +
+             f"file {READER_VELACRO}\n  {VELACRO_TEXT.rstrip()}\n",
+             [Run(args=["U-All"], script=["click:Abort"],
+                  boxes=[box(TITLE_EN, GUARD_READER_RUNNING_EN,
+                             buttons=("Abort", "Retry", "Ignore", "Help"), default="Retry")],
+                  exit_code=0, files={READER_VELACRO: VELACRO_TEXT},
+                  registry={RETURN_NO: "-1", RECORD: record(0x3)})],
+             before=READER_RUNNING, after=[STOP_READER]),
+    # The scripting component that deletes the folder would follow a link in
+    # it and delete what it leads to; a plug-in folder holding one stays whole.
+    Scenario("U -AR with a link in Reader's plug-in folder to the user's scans: the failure box,"
+             " and nothing is deleted on either side of the link",
+             plugin_machine(japanese_texts=False, record_before=0x3) +
+             f"file {READER_VELACRO}\n  {VELACRO_TEXT.rstrip()}\n"
+             f"file {SCANS}\\page1.txt\n  {SCAN_TEXT.rstrip()}\n"
+             f"link {READER_PLUGINS}\\VELTA\\Scans {SCANS}\n",
+             [Run(args=["U", "-AR"], script=["click:OK"],
+                  boxes=[box(READER_TITLE["en"], READER_UNINSTALL_FAILED_EN)], exit_code=0,
+                  files={SCANS + r"\page1.txt": SCAN_TEXT,
+                         READER_PLUGINS + r"\VELTA\Scans\page1.txt": SCAN_TEXT,
+                         READER_VELACRO: VELACRO_TEXT},
+                  registry={RECORD: record(0x3)})]),
     Scenario("-AR and -AF without Adobe's readers: one failure box each and no file touched at"
              " the drive's root; U -AR -AF has nothing to remove",
              plugin_machine(japanese_texts=False, adobe=False) +

@@ -24,6 +24,14 @@ CLOSING = {"en": "Exiting Application Translation setup.", "ja": "連携翻訳�
 
 WORD_RUNNING_EN = ("Unable to setup VELTA/Word Application Translation because Word is running."
                    "\r\nExit Word and set up VELTA/Word Application Translation again. ")
+GUARD_READER_RUNNING_EN = (
+    "Because the following products are running, \r\n"
+    "the coordinated translation functions will not be uninstalled.\r\n\r\n"
+    "  Acrobat / Reader\r\n\r\n"
+    "Please quit the target products and push the [Retry] button.\r\n"
+    "\r\n"
+    "To abort uninstallation, push the [Abort] button.\r\n"
+    "To continue uninstallation, push the [Ignore] button.")
 GUARD_WORD_RUNNING_EN = (
     "Because the following products are running, \r\n"
     "the coordinated translation functions will not be uninstalled.\r\n\r\n"
@@ -35,9 +43,9 @@ GUARD_WORD_RUNNING_EN = (
     "To continue uninstallation, push the [Ignore] button.")
 
 
-def plugin_install_failed_en(feature: str, application: str) -> str:
+def plugin_failed_en(feature: str, application: str, operation: str = "Install") -> str:
     """The plug-in failure message on Windows NT and later; its lines break with a lone CR."""
-    return (f"VELTA/{feature} Install failed.\r"
+    return (f"VELTA/{feature} {operation} failed.\r"
             "Please verify the following points:\r"
             "\r"
             "  1)  The user who is logging in has the administrator authority.\r"
@@ -48,6 +56,8 @@ def plugin_install_failed_en(feature: str, application: str) -> str:
             "Disregard this message if administrator users have already set it up.")
 
 
-ACROBAT_INSTALL_FAILED_EN = plugin_install_failed_en("Acrobat Translation", "Acrobat")
-READER_INSTALL_FAILED_EN = plugin_install_failed_en("Acrobat Translation (Reader)",
-                                                    "Adobe Reader/Acrobat Reader")
+ACROBAT_INSTALL_FAILED_EN = plugin_failed_en("Acrobat Translation", "Acrobat")
+READER_INSTALL_FAILED_EN = plugin_failed_en("Acrobat Translation (Reader)",
+                                            "Adobe Reader/Acrobat Reader")
+READER_UNINSTALL_FAILED_EN = plugin_failed_en("Acrobat Translation (Reader)",
+                                              "Adobe Reader/Acrobat Reader", "Uninstall")
