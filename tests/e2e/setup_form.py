@@ -1,9 +1,12 @@
-"""The set-up dialog as the driver must report it: on a machine where only
-Word can be set up, the other applications' boxes hidden; or with the six
-boxes a scenario names."""
+"""The set-up dialog as the driver must report it: on the Word machine, or
+with the six boxes a scenario names."""
 from texts import BUTTONS, CLOSE_CHECKED, LABEL, TITLE
 
-OTHER_BOXES = ("Excel", "PowerPoint", "Acrobat", "Adobe Reader / Acrobat Reader", "PELIX")
+# The Word machine has every component of the product and none of the other
+# applications: their boxes are greyed, or hidden while the program has no
+# coordination for that application.
+HIDDEN_BOXES = ("Excel", "PowerPoint")
+GREYED_BOXES = ("Acrobat", "Adobe Reader / Acrobat Reader", "PELIX")
 
 
 def control(kind: str, caption: str, visible=True, enabled=True, ticked=None) -> dict:
@@ -37,5 +40,7 @@ def setup_form(language: str, word_ticked=False, note=None, iconic=False) -> dic
     return form(language,
                 [control("Button", "Word 2003", ticked=word_ticked),
                  *[control("Button", caption, visible=False, enabled=False, ticked=False)
-                   for caption in OTHER_BOXES]],
+                   for caption in HIDDEN_BOXES],
+                 *[control("Button", caption, enabled=False, ticked=False)
+                   for caption in GREYED_BOXES]],
                 note, iconic)
