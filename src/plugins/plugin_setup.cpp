@@ -16,19 +16,22 @@
 
 namespace {
 
-// What differs between the two readers.
-struct Reader {
+// What differs between the two readers that take the product's plug-in.
+struct PluginHost {
   std::string GlobalSettingsRecord::*folder;
   std::uint32_t bit;
   TitlePair feature;
   TitlePair application;
 };
 
-constexpr Reader kAcrobat{&GlobalSettingsRecord::AcrobatPluginDir, kAcrobatPluginBit,
-                          {"Acrobat連携", "Acrobat Translation"}, {"Acrobat", "Acrobat"}};
-constexpr Reader kReader{&GlobalSettingsRecord::ReaderPluginDir, kReaderPluginBit,
-                         {"Acrobat連携(Reader)", "Acrobat Translation (Reader)"},
-                         {"Adobe Reader/Acrobat Reader", "Adobe Reader/Acrobat Reader"}};
+constexpr PluginHost kAcrobat{&GlobalSettingsRecord::AcrobatPluginDir,
+                              kAcrobatPluginBit,
+                              {"Acrobat連携", "Acrobat Translation"},
+                              {"Acrobat", "Acrobat"}};
+constexpr PluginHost kReader{&GlobalSettingsRecord::ReaderPluginDir,
+                             kReaderPluginBit,
+                             {"Acrobat連携(Reader)", "Acrobat Translation (Reader)"},
+                             {"Adobe Reader/Acrobat Reader", "Adobe Reader/Acrobat Reader"}};
 
 // Copies the shipped file into the plug-in folder, making the folder (one
 // level only) when it is missing; false when a step failed.
@@ -45,9 +48,9 @@ bool PutPlugin(const std::string& folder, const char* file) {
 // its own file in place already when an earlier set-up put it there.
 bool InstallForAcrobat(const std::string& folder) {
   const bool fullProduct = IsAcrobatProductType();
-  const std::string readerFile = folder + "\\" + kReaderPluginFile;
-  if (!fullProduct && FileExists(readerFile) && !IsShippedFile(readerFile, kReaderPluginFile) &&
-      RecordFailure(sys().files.DeleteFile(readerFile))) {
+  const std::string velacro = folder + "\\" + kReaderPluginFile;
+  if (!fullProduct && FileExists(velacro) && !IsShippedFile(velacro, kReaderPluginFile) &&
+      RecordFailure(sys().files.DeleteFile(velacro))) {
     return false;
   }
   if (fullProduct && FileExists(folder + "\\" + kAcrobatPluginFile)) return true;
@@ -63,22 +66,21 @@ bool InstallForReader(const std::string& folder) {
 }
 
 // Nothing lies on disk for a reader whose folder is not known: only the mark goes.
-bool RemovePlugin(const Reader& reader) {
-  const std::string& folder = GlobalSettings.*reader.folder;
+bool RemovePlugin(const PluginHost& host) {
+  const std::string& folder = GlobalSettings.*host.folder;
   if (!folder.empty() && !RemovePluginFolder(folder)) return false;
-  MarkPluginInstalled(reader.bit, false);
+  MarkPluginInstalled(host.bit, false);
   return true;
 }
 
-bool SetUpPlugin(const Reader& reader, bool install, std::string& message,
+bool SetUpPlugin(const PluginHost& host, bool install, std::string& message,
                  bool (*installInto)(const std::string&)) {
-  const std::string& folder = GlobalSettings.*reader.folder;
+  const std::string& folder = GlobalSettings.*host.folder;
   // No folder is formed from an empty setting: the install has nowhere to go.
-  const bool done = install ? !folder.empty() && installInto(folder) : RemovePlugin(reader);
+  const bool done = install ? !folder.empty() && installInto(folder) : RemovePlugin(host);
   if (done) return true;
   const std::string operation = install ? Txt("ｲﾝｽﾄｰﾙ", "Install") : Txt("ｱﾝｲﾝｽﾄｰﾙ", "Uninstall");
-  MakeSetupErrorMessage(InLanguage(reader.application), InLanguage(reader.feature), operation,
-                        message);
+  MakeSetupErrorMessage(InLanguage(host.application), InLanguage(host.feature), operation, message);
   return false;
 }
 

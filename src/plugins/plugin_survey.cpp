@@ -20,4 +20,6 @@ bool IsAcrobatPluginInPlace() {
   return IsAcrobatProductType() && PluginFileIn(folder, kReaderPluginFile);
 }
 
-bool IsReaderPluginInPlace() { return PluginFileIn(GlobalSettings.ReaderPluginDir, kReaderPluginFile); }
+bool IsReaderPluginInPlace() {
+  return PluginFileIn(GlobalSettings.ReaderPluginDir, kReaderPluginFile);
+}

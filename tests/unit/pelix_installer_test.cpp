@@ -1,4 +1,5 @@
 #include "wordproc/pelix_installer.h"
+
 #include "machine_test.h"
 
 namespace {
@@ -58,11 +59,17 @@ TEST_F(PelixInstallerTest, TheInstallerIsFoundWhereTheSystemWouldLook) {
   const std::string beside = std::string(kProgramFolder) + "\\pinstall.exe";
   const Case cases[] = {
       {"beside the program first", {kInstaller, beside}, {}, beside.c_str()},
-      {"then the current directory", {"C:\\WINDOWS\\system32\\pinstall.exe", kInstaller}, {},
+      {"then the current directory",
+       {"C:\\WINDOWS\\system32\\pinstall.exe", kInstaller},
+       {},
        kInstaller},
-      {"then the system folder", {"C:\\WINDOWS\\pinstall.exe", "C:\\WINDOWS\\system32\\pinstall.exe"},
-       {}, "C:\\WINDOWS\\system32\\pinstall.exe"},
-      {"then the 16-bit system folder", {"C:\\WINDOWS\\System\\pinstall.exe"}, {},
+      {"then the system folder",
+       {"C:\\WINDOWS\\pinstall.exe", "C:\\WINDOWS\\system32\\pinstall.exe"},
+       {},
+       "C:\\WINDOWS\\system32\\pinstall.exe"},
+      {"then the 16-bit system folder",
+       {"C:\\WINDOWS\\System\\pinstall.exe"},
+       {},
        "C:\\WINDOWS\\System\\pinstall.exe"},
       {"then PATH, in order",
        {"bin\\pinstall.exe", "C:\\PELIX Tools\\pinstall.exe", "D:\\Tools\\pinstall.exe"},

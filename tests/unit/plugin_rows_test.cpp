@@ -65,7 +65,8 @@ TEST_F(PluginRowsTest, TheDialogSetsTheRowsUpAndTheNextStartTicksThem) {
   EXPECT_FALSE(machine.files.Exists(kAcrobatVelta));
   EXPECT_FALSE(machine.files.Exists(kReaderVelta));
   EXPECT_EQ(Record(), 0x1u);
-  EXPECT_EQ(CommandLines().size(), 1u) << "the word processor was not coordinated: nothing to remove";
+  EXPECT_EQ(CommandLines().size(), 1u)
+      << "the word processor was not coordinated: nothing to remove";
 }
 
 TEST_F(PluginRowsTest, TheOptionForAReaderThatWasNotFoundShowsOneFailureAndTouchesNothing) {

@@ -21,7 +21,8 @@ TEST_F(PluginTest, AReaderThatWasNotFoundHasNoFolderToTouch) {
             "  2)  Acrobat がｲﾝｽﾄｰﾙされているﾌｫﾙﾀﾞが書き込み可能か。\r"
             "  3)  ｾｯﾄｱｯﾌﾟに必要なﾌｧｲﾙが存在するか。");
   EXPECT_FALSE(Reader(true));
-  EXPECT_EQ(message.substr(0, message.find('\r')), "VELTA/Acrobat連携(Reader)のｲﾝｽﾄｰﾙに失敗しました。");
+  EXPECT_EQ(message.substr(0, message.find('\r')),
+            "VELTA/Acrobat連携(Reader)のｲﾝｽﾄｰﾙに失敗しました。");
   EXPECT_EQ(Record(), 0x7u) << "nothing installed, nothing marked";
 
   message = "untouched";

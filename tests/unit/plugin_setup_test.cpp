@@ -67,7 +67,8 @@ TEST_F(PluginTest, ReaderInstallAlwaysPutsVelacroAndKeepsTheOtherBits) {
 TEST_F(PluginTest, RemovalTakesThePluginFolderAwayAndClearsOnlyItsBit) {
   machine.files.AddFile(kReaderVelacro, kVelacroText);
   machine.files.AddFile(std::string(kReaderVelta) + "\\my notes.txt", "the user's");
-  machine.files.AddFile(std::string(kReaderVelta) + "\\Deeper\\cache.dat", "", platform::kAttrHidden);
+  machine.files.AddFile(std::string(kReaderVelta) + "\\Deeper\\cache.dat", "",
+                        platform::kAttrHidden);
   machine.files.AddFile(std::string(kReaderPlugins) + "\\Annots.api", "Adobe's");
   machine.files.AddFile(std::string(kReaderPlugins) + "\\VELTA.old\\VELACRO.API", "kept");
   machine.files.AddFile(kAcrobatVelAcroF, kVelAcroFText);
@@ -108,7 +109,8 @@ TEST_F(PluginTest, AnUnreadableRecordIsLeftAsItIs) {
   const Case cases[] = {
       {"missing", [&] { machine.registry.Clear(); }},
       {"not a number", [&] { machine.registry.SetString(key, kRecord, "7"); }},
-      {"a key the user may not write", [&] {
+      {"a key the user may not write",
+       [&] {
          machine.registry.Clear();
          machine.registry.AddKey(key, false);
          machine.registry.SetDword(key, kRecord, 0x1);
@@ -153,13 +155,18 @@ const Failure kFailures[] = {
        static_cast<void>(m.files.DeleteFolderTree(PluginTest::kAcrobatPlugins));
      },
      true, true, kAcrobatInstallFailed},
-    {"PlugInsFolderMayNotBeWritten", [](fakes::FakeMachine& m) { m.faults.Fail("files.CreateFolder"); },
-     false, true, kReaderInstallFailed},
+    {"PlugInsFolderMayNotBeWritten",
+     [](fakes::FakeMachine& m) { m.faults.Fail("files.CreateFolder"); }, false, true,
+     kReaderInstallFailed},
     {"ShippedFileMissing",
-     [](fakes::FakeMachine& m) { static_cast<void>(m.files.DeleteFile(PluginTest::kShippedVelacro)); },
+     [](fakes::FakeMachine& m) {
+       static_cast<void>(m.files.DeleteFile(PluginTest::kShippedVelacro));
+     },
      false, true, kReaderInstallFailed},
     {"ReadOnlyPluginFileInTheWay",
-     [](fakes::FakeMachine& m) { m.files.AddFile(kReaderVelacro, "older", platform::kAttrReadOnly); },
+     [](fakes::FakeMachine& m) {
+       m.files.AddFile(kReaderVelacro, "older", platform::kAttrReadOnly);
+     },
      false, true, kReaderInstallFailed},
     {"PluginFileInUseByTheRunningReader",
      [](fakes::FakeMachine& m) {
@@ -168,10 +175,14 @@ const Failure kFailures[] = {
      },
      true, true, kAcrobatInstallFailed},
     {"ReadOnlyVelacroTheOtherProductTypeMustTakeAway",
-     [](fakes::FakeMachine& m) { m.files.AddFile(kAcrobatVelacro, "old", platform::kAttrReadOnly); },
+     [](fakes::FakeMachine& m) {
+       m.files.AddFile(kAcrobatVelacro, "old", platform::kAttrReadOnly);
+     },
      true, true, kAcrobatInstallFailed},
     {"ReadOnlyFileKeepsTheFolderFromGoing",
-     [](fakes::FakeMachine& m) { m.files.AddFile(kReaderVelacro, "placed", platform::kAttrReadOnly); },
+     [](fakes::FakeMachine& m) {
+       m.files.AddFile(kReaderVelacro, "placed", platform::kAttrReadOnly);
+     },
      false, false, kReaderUninstallFailed},
     {"FolderCannotBeDeleted",
      [](fakes::FakeMachine& m) {

@@ -21,7 +21,8 @@ class PluginTest : public MachineTest {
       "C:\\Program Files\\Adobe\\Acrobat 7.0\\Reader\\plug_ins";
   static constexpr const char* kReaderVelta =
       "C:\\Program Files\\Adobe\\Acrobat 7.0\\Reader\\plug_ins\\VELTA";
-  static constexpr const char* kShippedVelacro = "C:\\Program Files\\Meridon\\LinkPrep\\VELACRO.API";
+  static constexpr const char* kShippedVelacro =
+      "C:\\Program Files\\Meridon\\LinkPrep\\VELACRO.API";
   static constexpr const char* kShippedVelAcroF =
       "C:\\Program Files\\Meridon\\LinkPrep\\VelAcroF.api";
   static constexpr const char* kVelacroText = "VELACRO.API 13";
@@ -35,7 +36,6 @@ class PluginTest : public MachineTest {
       "C:\\Program Files\\Adobe\\Acrobat 7.0\\Reader\\plug_ins\\VELTA\\VELACRO.API";
 
  protected:
-
   PluginTest() {
     auto& s = GlobalSettings;
     s.AcrobatVersion = s.ReaderVersion = "7.0";
@@ -77,9 +77,9 @@ class PluginTest : public MachineTest {
   }
   // From now on, every file and folder operation is noted with its path.
   void WatchFileOperations() {
-    for (const char* operation : {"files.FindEntry", "files.CopyFile", "files.DeleteFile",
-                                  "files.CreateFolder", "files.Enumerate",
-                                  "files.DeleteFolderTree"}) {
+    for (const char* operation :
+         {"files.FindEntry", "files.CopyFile", "files.DeleteFile", "files.CreateFolder",
+          "files.Enumerate", "files.DeleteFolderTree"}) {
       machine.faults.FailWhen(operation, [this, operation](const std::string& path) {
         fileOperations.push_back(std::string(operation) + " " + path);
         return false;

@@ -1,4 +1,5 @@
 #include "plugins/setup_error_message.h"
+
 #include "machine_test.h"
 
 namespace {
