@@ -43,6 +43,26 @@ READERWIN = windows_path(READERWIN_EXE)
 READER_RUNNING = [Command([READERWIN, "120"], background=True), Command([READERWIN, "/wait"])]
 STOP_READER = Command([READERWIN, "/stop"])
 
+LINKS = [("in Reader's plug-in folder", READER_PLUGINS + r"\VELTA\Scans"),
+         ("as Reader's plug-in folder", READER_PLUGINS + r"\VELTA")]
+
+
+def link_kept(where: str, link: str) -> Scenario:
+    """The user's scans lie in a folder of their own; a link to it is in the way."""
+    return Scenario(
+        f"U -AR with a link {where} to the user's scans: the failure box, and nothing is deleted"
+        " on either side of the link",
+        plugin_machine(japanese_texts=False, record_before=0x3) +
+        f"file {SCANS}\\page1.txt\n  {SCAN_TEXT.rstrip()}\n"
+        f"link {link} {SCANS}\n"
+        f"file {READER_VELACRO}\n  {VELACRO_TEXT.rstrip()}\n",
+        [Run(args=["U", "-AR"], script=["click:OK"],
+             boxes=[box(READER_TITLE["en"], READER_UNINSTALL_FAILED_EN)], exit_code=0,
+             files={SCANS + r"\page1.txt": SCAN_TEXT, link + r"\page1.txt": SCAN_TEXT,
+                    READER_VELACRO: VELACRO_TEXT},
+             registry={RECORD: record(0x3)})])
+
+
 SET_UP = {ACROBAT_VELACROF: VELACROF_TEXT, ACROBAT_VELACRO: None, READER_VELACRO: VELACRO_TEXT,
           MENU_FILE: MENU_WITH_ENTRY, **ADOBES_UNTOUCHED}
 TAKEN_AWAY = {ACROBAT_VELACROF: None, ACROBAT_VELACRO: None, READER_VELACRO: None,
@@ -87,20 +107,9 @@ PLUGINS = [
                   exit_code=0, files={READER_VELACRO: VELACRO_TEXT},
                   registry={RETURN_NO: "-1", RECORD: record(0x3)})],
              before=READER_RUNNING, after=[STOP_READER]),
-    # The scripting component that deletes the folder would follow a link in
-    # it and delete what it leads to; a plug-in folder holding one stays whole.
-    Scenario("U -AR with a link in Reader's plug-in folder to the user's scans: the failure box,"
-             " and nothing is deleted on either side of the link",
-             plugin_machine(japanese_texts=False, record_before=0x3) +
-             f"file {READER_VELACRO}\n  {VELACRO_TEXT.rstrip()}\n"
-             f"file {SCANS}\\page1.txt\n  {SCAN_TEXT.rstrip()}\n"
-             f"link {READER_PLUGINS}\\VELTA\\Scans {SCANS}\n",
-             [Run(args=["U", "-AR"], script=["click:OK"],
-                  boxes=[box(READER_TITLE["en"], READER_UNINSTALL_FAILED_EN)], exit_code=0,
-                  files={SCANS + r"\page1.txt": SCAN_TEXT,
-                         READER_PLUGINS + r"\VELTA\Scans\page1.txt": SCAN_TEXT,
-                         READER_VELACRO: VELACRO_TEXT},
-                  registry={RECORD: record(0x3)})]),
+    # The scripting component that deletes the folder would follow a link and
+    # delete what it leads to: a plug-in folder that holds one, or is one, stays whole.
+    *[link_kept(where, link) for where, link in LINKS],
     Scenario("-AR and -AF without Adobe's readers: one failure box each and no file touched at"
              " the drive's root; U -AR -AF has nothing to remove",
              plugin_machine(japanese_texts=False, adobe=False) +
