@@ -8,12 +8,14 @@
 #include "office/office_keys.h"
 #include "platform/platform.h"
 #include "plugins/plugin_discovery.h"
+#include "plugins/plugin_setup.h"
 #include "plugins/plugin_survey.h"
 #include "powerpoint/powerpoint_registration.h"
 #include "powerpoint/powerpoint_setup.h"
 #include "word/word_setup.h"
 #include "word/word_startup.h"
 #include "wordproc/pelix_discovery.h"
+#include "wordproc/pelix_installer.h"
 #include "wordproc/pelix_menu.h"
 
 namespace {
@@ -60,13 +62,15 @@ constexpr std::array<AppRow, 6> kRows{{
      [](bool install, std::string& message) { return PowerPointSetup(install, message) == 0; }},
     {AppKind::Acrobat, "chkAcro", "-AF", &kAcrobatTitle, &G::AcrobatVersion, &G::AcrobatComponent,
      &G::AcroLinked, nullptr, 0x4000000, DiscoverAcrobat, IsAcrobatPluginInPlace,
-     "Acrobat / Reader", AdobeRuns, false, nullptr},
+     "Acrobat / Reader", AdobeRuns, false,
+     [](bool install, std::string& message) { return InstallAcrobatPlugin(install, message); }},
     {AppKind::Reader, "chkAcroRead", "-AR", &kReaderTitle, &G::ReaderVersion, &G::ReaderComponent,
      &G::ReaderLinked, nullptr, 0x8000000, DiscoverReader, IsReaderPluginInPlace, nullptr, nullptr,
-     false, nullptr},
+     false,
+     [](bool install, std::string& message) { return InstallReaderPlugin(install, message); }},
     {AppKind::Pelix, "chkPelix", "-O", &kPelixTitle, &G::PelixVersion, &G::PelixComponent,
      &G::PelixLinked, nullptr, 0x10000000, DiscoverPelix, IsPelixMenuItemInPlace, nullptr, nullptr,
-     false, nullptr},
+     false, [](bool install, std::string& message) { return RunPelixInstaller(install, message); }},
 }};
 
 }  // namespace

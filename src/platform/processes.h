@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/handles.h"
 
@@ -12,8 +13,15 @@ class Processes {
 
   // The process's own command line after the program name, as it was typed.
   virtual std::string CommandLineArguments() noexcept = 0;
-  // Starts a command line with the system's own search for the program; nullopt when it does not start.
-  [[nodiscard]] virtual std::optional<KernelHandle> Start(const std::string& commandLine) noexcept = 0;
+  // Starts the program at that full path and hands it the command line as
+  // given: the system searches for nothing and reads no program name out of
+  // the command line. nullopt when it does not start.
+  [[nodiscard]] virtual std::optional<KernelHandle> Start(const std::string& program,
+                                                          const std::string& commandLine) noexcept = 0;
+  // Where the system looks for a program after the starting program's folder
+  // and the current directory: the system folder, the 16-bit system folder,
+  // the Windows folder, then each entry of PATH as written there.
+  virtual std::vector<std::string> ProgramSearchFolders() noexcept = 0;
   // Waits until the process has ended.
   virtual void Wait(KernelHandle process) noexcept = 0;
   // Closes the process handle.

@@ -28,6 +28,8 @@ std::string FindAdobeVersion(const std::string& product, const std::string& prog
     pluginDir = folder + "plug_ins\\VELTA";
     return version;
   }
+  // The last InstallPath read names no reader: it must not pass for a plug-in folder.
+  pluginDir = "";
   return "";
 }
 

@@ -30,6 +30,8 @@ def _in_expected_terms(event: dict, fields) -> dict:
 
 
 def _text(value) -> str:
+    if isinstance(value, bytes):
+        return repr(value)
     return json.dumps(value, ensure_ascii=False)
 
 
@@ -87,7 +89,8 @@ def report_differences(run: Run, report: driver.DriverRun, screenshots: Path) ->
 def state_differences(run: Run, prefix: Prefix) -> list[str]:
     found = []
     for path, expected in run.files.items():
-        now = machine_state.file_text(prefix, path)
+        read = machine_state.file_bytes if isinstance(expected, bytes) else machine_state.file_text
+        now = read(prefix, path)
         if now != expected:
             found.append(f"file {path}: {_text(now)}, expected {_text(expected)}")
     keys = {key: machine_state.registry_values(prefix, key) for key, _ in run.registry}

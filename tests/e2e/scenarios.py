@@ -3,7 +3,8 @@ from command_line_scenarios import COMMAND_LINE
 from dialog_scenarios import DIALOG
 from driver_scenarios import DRIVER
 from excel_scenarios import EXCEL
+from plugin_scenarios import PLUGINS
 from powerpoint_scenarios import POWERPOINT
 from startup_scenarios import START_UP
 
-SCENARIOS = DRIVER + START_UP + DIALOG + COMMAND_LINE + EXCEL + POWERPOINT
+SCENARIOS = DRIVER + START_UP + DIALOG + COMMAND_LINE + EXCEL + POWERPOINT + PLUGINS

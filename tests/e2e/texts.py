@@ -4,6 +4,8 @@ TITLE_EN = "Setup Application Translation"
 TITLE_JA = "連携翻訳のｾｯﾄｱｯﾌﾟ"
 TITLE = {"en": TITLE_EN, "ja": TITLE_JA}
 WORD_TITLE = {"en": "VELTA/Word Translation", "ja": "VELTA/Word 連携翻訳"}
+ACROBAT_TITLE = {"en": "VELTA/Acrobat Translation", "ja": "VELTA/Acrobat 連携翻訳"}
+READER_TITLE = {"en": "VELTA/Acrobat Translation(Reader)", "ja": "VELTA/Acrobat 連携翻訳(Reader)"}
 
 LABEL = {
     "en": "Check the application to be used in Application\r\n"
@@ -22,6 +24,14 @@ CLOSING = {"en": "Exiting Application Translation setup.", "ja": "連携翻訳�
 
 WORD_RUNNING_EN = ("Unable to setup VELTA/Word Application Translation because Word is running."
                    "\r\nExit Word and set up VELTA/Word Application Translation again. ")
+GUARD_READER_RUNNING_EN = (
+    "Because the following products are running, \r\n"
+    "the coordinated translation functions will not be uninstalled.\r\n\r\n"
+    "  Acrobat / Reader\r\n\r\n"
+    "Please quit the target products and push the [Retry] button.\r\n"
+    "\r\n"
+    "To abort uninstallation, push the [Abort] button.\r\n"
+    "To continue uninstallation, push the [Ignore] button.")
 GUARD_WORD_RUNNING_EN = (
     "Because the following products are running, \r\n"
     "the coordinated translation functions will not be uninstalled.\r\n\r\n"
@@ -45,3 +55,22 @@ EXCEL_DID_NOT_START_FOR_REMOVAL = {
     "ja": "Excel の起動に失敗したため、VELTA/Excel 連携ｱﾄﾞｲﾝの解除ができません。",
 }
 ERROR_LINE = {"en": "Error：", "ja": "ｴﾗｰ："}
+
+def plugin_failed_en(feature: str, application: str, operation: str = "Install") -> str:
+    """The plug-in failure message on Windows NT and later; its lines break with a lone CR."""
+    return (f"VELTA/{feature} {operation} failed.\r"
+            "Please verify the following points:\r"
+            "\r"
+            "  1)  The user who is logging in has the administrator authority.\r"
+            f"  2)  {application} is not running.\r"
+            f"  3)  The folder in which {application} is installed can be written in.\r"
+            "  4)  The file necessary for setup exists.\r"
+            "\r"
+            "Disregard this message if administrator users have already set it up.")
+
+
+ACROBAT_INSTALL_FAILED_EN = plugin_failed_en("Acrobat Translation", "Acrobat")
+READER_INSTALL_FAILED_EN = plugin_failed_en("Acrobat Translation (Reader)",
+                                            "Adobe Reader/Acrobat Reader")
+READER_UNINSTALL_FAILED_EN = plugin_failed_en("Acrobat Translation (Reader)",
+                                              "Adobe Reader/Acrobat Reader", "Uninstall")

@@ -155,6 +155,11 @@ void FakeFileSystem::AddJunction(const std::string& path, const std::string& tar
   Create(place.parentKey, place.name, Entry{"", "", junction, "", Locate(target, true).key});
 }
 
+bool FakeFileSystem::IsFile(const std::string& path) const {
+  const auto attributes = Attributes(path);
+  return attributes && !(*attributes & platform::kAttrDirectory);
+}
+
 std::optional<std::uint32_t> FakeFileSystem::Attributes(const std::string& path) const {
   const Place place = Locate(path, false);
   if (!place.exists) return std::nullopt;

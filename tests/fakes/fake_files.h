@@ -39,6 +39,8 @@ class FakeFileSystem : public platform::FileSystem {
   // A junction at path leading to the folder target, hidden and system as Windows makes its own.
   void AddJunction(const std::string& path, const std::string& target,
                    std::uint32_t attributes = platform::kAttrHidden | platform::kAttrSystem);
+  // Whether a file (not a folder) lies at this path.
+  bool IsFile(const std::string& path) const;
   void SetProgramFolder(const std::string& path) { programFolder_ = path; }
 
   // Inspection through any alias of a path.

@@ -24,7 +24,7 @@ struct FakeMachine {
   FakeShellFolders shellFolders;
   FakeOfficeAutomation automation{faults, registry};
   FakeWindowing windowing{faults};
-  FakeProcesses processes{faults};
+  FakeProcesses processes{faults, files};
   FakeMessageBoxes messageBoxes;
   FakeComponentQuery components;
   FakeFormHost formHost{windowing, faults};

@@ -5,9 +5,10 @@
 
 namespace fakes {
 
-std::optional<platform::KernelHandle> FakeProcesses::Start(const std::string& line) noexcept {
-  started.push_back(line);
-  if (faults_.ShouldFail("processes.Start", line)) return std::nullopt;
+std::optional<platform::KernelHandle> FakeProcesses::Start(const std::string& program,
+                                                           const std::string& line) noexcept {
+  started.push_back({program, line});
+  if (!files_.IsFile(program) || faults_.ShouldFail("processes.Start", line)) return std::nullopt;
   open.insert(next_);
   return next_++;
 }

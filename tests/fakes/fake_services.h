@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fake_registry.h"
+#include "fake_files.h"
 #include "faults.h"
 #include "platform/automation.h"
 #include "platform/components.h"
@@ -30,22 +31,34 @@ class FakeShellFolders : public platform::ShellFolders {
   std::optional<std::string> ProfilesDirectory() noexcept override { return profiles; }
 };
 
-// Records the command lines started; a started process ends at once.
+// Records the programs started; a started process ends at once. As
+// CreateProcess given the program's path, it starts only a file that is
+// there, and searches for nothing.
 class FakeProcesses : public platform::Processes {
  public:
-  explicit FakeProcesses(const Faults& faults) : faults_(faults) {}
+  FakeProcesses(const Faults& faults, const FakeFileSystem& files)
+      : faults_(faults), files_(files) {}
+  struct Started {
+    std::string program, commandLine;
+  };
   std::string commandLine;
-  std::vector<std::string> started;
+  std::vector<Started> started;
+  // The system folder, the 16-bit system folder, the Windows folder and PATH's entries.
+  std::vector<std::string> searchFolders{"C:\\WINDOWS\\system32", "C:\\WINDOWS\\System",
+                                         "C:\\WINDOWS"};
   int waits = 0;
   std::set<platform::KernelHandle> open;
 
   std::string CommandLineArguments() noexcept override { return commandLine; }
-  std::optional<platform::KernelHandle> Start(const std::string& line) noexcept override;
+  std::optional<platform::KernelHandle> Start(const std::string& program,
+                                              const std::string& line) noexcept override;
+  std::vector<std::string> ProgramSearchFolders() noexcept override { return searchFolders; }
   void Wait(platform::KernelHandle) noexcept override { ++waits; }
   void Close(platform::KernelHandle process) noexcept override { open.erase(process); }
 
  private:
   const Faults& faults_;
+  const FakeFileSystem& files_;
   platform::KernelHandle next_ = 0x500;
 };
 

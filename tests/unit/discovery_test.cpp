@@ -86,6 +86,19 @@ TEST_F(DiscoveryTest, AnAdobeVersionCountsOnlyWithAVisibleProgramFile) {
   EXPECT_EQ(GlobalSettings.ReaderPluginDir, "C:\\Reader5\\plug_ins\\VELTA");
 }
 
+// The plug-in set-up is asked for a reader by its option even when none was
+// found: an InstallPath read on the way must not pass for its folder then.
+TEST_F(DiscoveryTest, AReaderNotFoundLeavesNoPluginFolder) {
+  RegisterAdobe("Adobe Acrobat", "5.0", "C:\\Uninstalled Acrobat\\");
+  RegisterAdobe("Acrobat Reader", "5.0", "C:\\Uninstalled Reader");
+  GlobalSettings.AcrobatPluginDir = GlobalSettings.ReaderPluginDir = "stale";
+  DiscoverApplications();
+  EXPECT_EQ(GlobalSettings.AcrobatVersion, "");
+  EXPECT_EQ(GlobalSettings.AcrobatPluginDir, "");
+  EXPECT_EQ(GlobalSettings.ReaderVersion, "");
+  EXPECT_EQ(GlobalSettings.ReaderPluginDir, "");
+}
+
 TEST_F(DiscoveryTest, TheWordProcessorIsKnownByItsNewestAppPath) {
   machine.registry.SetString("HKLM\\Software\\Meridon\\PELIX\\8.0\\APPPATH", "", "C:\\PELIX8");
   machine.registry.SetString("HKLM\\Software\\Meridon\\PELIX\\9.0\\APPPATH", "", "C:\\PELIX9");

@@ -93,6 +93,21 @@ TEST_F(SurveyTest, OnlySectionsThatFitTheBufferAreExamined) {
   WriteIni("C:\\PELIX\\pelixapl.ini", "[Last]\nITEM=VELTA:翻訳\n" + ini);
   SurveyLinkedState();
   EXPECT_TRUE(GlobalSettings.PelixLinked);
+
+  // A name longer than the buffer comes back cut, and names no section.
+  GlobalSettings.PelixLinked = false;
+  const std::string longName(300, 'L');
+  WriteIni("C:\\PELIX\\pelixapl.ini", "[" + longName + "]\nITEM=VELTA:翻訳\n");
+  SurveyLinkedState();
+  EXPECT_FALSE(GlobalSettings.PelixLinked);
+  // An item longer than the buffer is cut too, its beginning kept.
+  WriteIni("C:\\PELIX\\pelixapl.ini", "[M]\nITEM=VELTA:翻訳" + longName + "\n");
+  SurveyLinkedState();
+  EXPECT_TRUE(GlobalSettings.PelixLinked);
+  GlobalSettings.PelixLinked = false;
+  static_cast<void>(machine.files.DeleteFile("C:\\PELIX\\pelixapl.ini"));
+  SurveyLinkedState();
+  EXPECT_FALSE(GlobalSettings.PelixLinked) << "no menu file";
 }
 
 TEST_F(SurveyTest, NoWordProcessorMeansItsFilesAreNotRead) {

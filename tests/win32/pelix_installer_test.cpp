@@ -7,9 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/global_settings.h"
+#include "coordination/survey.h"
 #include "platform/win32/win32.h"
+#include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_profile.h"
+#include "wordproc/pelix_installer.h"
 #include "test_support.h"
 
 namespace {
@@ -57,9 +61,9 @@ class PelixInstallerOnJapaneseSystemTest : public testing::Test {
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, kPelixCommonKey);
   }
 
-  // Runs a command line with the system's own search for the program; its exit code.
+  // Runs the installer with the command line; its exit code.
   std::optional<DWORD> Run(const std::string& commandLine) {
-    const auto process = processes_.Start(commandLine);
+    const auto process = processes_.Start(system_ + "\\pinstall.exe", commandLine);
     if (!process) return std::nullopt;
     processes_.Wait(*process);
     DWORD code = 0;
@@ -124,6 +128,32 @@ TEST_F(PelixInstallerOnJapaneseSystemTest, AddsAndRemovesItsEntryAndLogsEachComm
   EXPECT_EQ(Log(),
             "pinstall.exe -S\r\npinstall.exe -S\r\npinstall.exe -S -u\r\n"
             "pinstall.exe -S -u -NC\r\n");
+}
+
+// The program finds the installer itself, in the current folder, and starts
+// it by that path with the command line the installer expects; the survey
+// then sees what it did.
+TEST_F(PelixInstallerOnJapaneseSystemTest, TheProgramRunsItAndTheSurveySeesTheEntry) {
+  win32::Win32Platform machine;
+  platform::Install(&machine.services);
+  GlobalSettings = {};
+  GlobalSettings.PelixVersion = "9.0";
+  std::string message = "untouched";
+  bool install = true;
+  EXPECT_TRUE(RunPelixInstaller(install, message));
+  SurveyLinkedState();
+  EXPECT_TRUE(GlobalSettings.PelixLinked);
+
+  GlobalSettings = {};
+  GlobalSettings.PelixVersion = "9.0";
+  GlobalSettings.RemoveAllMode = true;
+  install = false;
+  EXPECT_TRUE(RunPelixInstaller(install, message));
+  SurveyLinkedState();
+  EXPECT_FALSE(GlobalSettings.PelixLinked);
+  EXPECT_EQ(message, "untouched");
+  EXPECT_EQ(Log(), "pinstall.exe -S\r\npinstall.exe -S -u -NC\r\n");
+  GlobalSettings = {};
 }
 
 TEST_F(PelixInstallerOnJapaneseSystemTest, EditsTheMenuFileWhateverItHolds) {

@@ -35,7 +35,7 @@ class ProcessesTest : public testing::Test {
   // Runs this test program as a child that reports its arguments.
   std::string ArgumentsSeenBy(const std::string& commandLine) {
     SetEnvironmentVariableW(win32_tests::kArgumentsReportVariable, ToUtf16(report_).c_str());
-    const auto child = processes_.Start(commandLine);
+    const auto child = processes_.Start(program_, commandLine);
     SetEnvironmentVariableW(win32_tests::kArgumentsReportVariable, nullptr);
     if (!child) return "(did not start)";
     processes_.Wait(*child);
@@ -57,8 +57,10 @@ TEST_F(ProcessesTest, ChildSeesItsArgumentsAsTyped) {
   EXPECT_EQ(ArgumentsSeenBy(program_ + "\t-E 翻訳"), "-E 翻訳");
 }
 
-TEST_F(ProcessesTest, StartFindsTheProgramAndWaitReturnsWhenItHasEnded) {
-  const auto child = processes_.Start("cmd.exe /c exit 7");
+TEST_F(ProcessesTest, StartRunsTheProgramAtItsPathAndWaitReturnsWhenItHasEnded) {
+  wchar_t system[MAX_PATH] = {};
+  ASSERT_NE(GetSystemDirectoryW(system, MAX_PATH), 0u);
+  const auto child = processes_.Start(win32::ToUtf8(system) + "\\cmd.exe", "cmd.exe /c exit 7");
   ASSERT_TRUE(child);
   processes_.Wait(*child);
   DWORD exitCode = 0;
@@ -67,8 +69,44 @@ TEST_F(ProcessesTest, StartFindsTheProgramAndWaitReturnsWhenItHasEnded) {
   processes_.Close(*child);
 }
 
-TEST_F(ProcessesTest, MissingProgramDoesNotStart) {
-  EXPECT_FALSE(processes_.Start("linkprep-no-such-program.exe -S"));
+TEST_F(ProcessesTest, NothingIsSearchedForAProgramThatIsNotThere) {
+  EXPECT_FALSE(processes_.Start(scratch_ / "pinstall.exe", "cmd.exe /c exit 0"));
+}
+
+// Given the program's path, the system reads no program name out of the
+// command line: a folder with blanks can never start "Folder.exe" beside
+// it, and the program sees the command line exactly as given.
+TEST_F(ProcessesTest, TheProgramAtThePathRunsWithTheCommandLineAsGiven) {
+  const std::string installer = win32_tests::HostPath(LINKPREP_PELIX_INSTALLER);
+  const std::string folder = scratch_ / "Folder With Blanks";
+  ASSERT_TRUE(CreateDirectoryW(ToUtf16(folder).c_str(), nullptr));
+  for (const std::string& copy : {folder + "\\pinstall.exe", scratch_ / "Folder.exe"}) {
+    ASSERT_TRUE(CopyFileW(ToUtf16(installer).c_str(), ToUtf16(copy).c_str(), FALSE));
+  }
+  const auto child = processes_.Start(folder + "\\pinstall.exe", "pinstall.exe -S -u");
+  ASSERT_TRUE(child);
+  processes_.Wait(*child);
+  processes_.Close(*child);
+  EXPECT_EQ(win32_tests::ReadBytes(folder + "\\pinstall.log"), "pinstall.exe -S -u\r\n");
+  EXPECT_EQ(GetFileAttributesW(ToUtf16(scratch_ / "pinstall.log").c_str()),
+            INVALID_FILE_ATTRIBUTES)
+      << "Folder.exe never ran";
+}
+
+TEST_F(ProcessesTest, SearchFoldersAreTheSystemsThenPathAsWritten) {
+  wchar_t system[MAX_PATH] = {};
+  wchar_t windows[MAX_PATH] = {};
+  ASSERT_NE(GetSystemDirectoryW(system, MAX_PATH), 0u);
+  ASSERT_NE(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
+  std::wstring saved(GetEnvironmentVariableW(L"PATH", nullptr, 0), L'\0');
+  saved.resize(GetEnvironmentVariableW(L"PATH", saved.data(), static_cast<DWORD>(saved.size())));
+  SetEnvironmentVariableW(L"PATH", L"C:\\Tools;;\"C:\\PELIX Tools\";bin;");
+  const std::vector<std::string> folders = processes_.ProgramSearchFolders();
+  SetEnvironmentVariableW(L"PATH", saved.c_str());
+  const std::string windowsFolder = win32::ToUtf8(windows);
+  EXPECT_EQ(folders, (std::vector<std::string>{win32::ToUtf8(system), windowsFolder + "\\System",
+                                               windowsFolder, "C:\\Tools", "",
+                                               "\"C:\\PELIX Tools\"", "bin"}));
 }
 
 }  // namespace

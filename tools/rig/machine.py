@@ -39,12 +39,16 @@ belong to it; '#' starts a comment line:
         Count = dword:0x10          (decimal or 0x); @ names the default value; a
       HKCU\SOFTWARE\Empty\Key       key without values is made empty
     folder C:\Some\Folder           an empty folder
+    link C:\Some\Link C:\Target      a link to a folder (made when missing), as a
+                                    junction would be: Wine lists it as a folder
+                                    with FILE_ATTRIBUTE_REPARSE_POINT
     file C:\Some\File.txt hidden readonly
       the file's lines              a file with optional content and attributes
 
 linkprep.exe always lies in C:\Program Files (x86)\Meridon\LinkPrep. APPDATA
 is the user's application-data folder in the new layout, as Wine names the user.
 """
+import os
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -126,6 +130,7 @@ class Description:
     vida_ini: list[str] | None = None
     registry: list[RegistryValue] = field(default_factory=list)
     folders: list[str] = field(default_factory=list)
+    links: list[tuple[str, str]] = field(default_factory=list)
     files: list[FileEntry] = field(default_factory=list)
 
     def all_registry_values(self) -> list[RegistryValue]:
@@ -224,6 +229,15 @@ def _file(argument: str, body: list[str]) -> FileEntry:
     return FileEntry(" ".join(words), _dedented(body) if body else None, attributes)
 
 
+def _link(argument: str) -> tuple[str, str]:
+    """(link, target), both on drive C: (paths may hold blanks: the target
+    begins at the last " C:\\")."""
+    link, separator, target = argument.rpartition(" C:\\")
+    if not separator or not link.upper().startswith("C:\\"):
+        raise DescriptionError(f"link names a link and its target on drive C:: {argument}")
+    return link, "C:\\" + target
+
+
 def _profiles(description: Description, words: list[str]) -> None:
     if not words or words[0] not in profiles.LAYOUTS:
         raise DescriptionError(f"profiles needs a layout, new or old: {' '.join(words)}")
@@ -262,6 +276,8 @@ def parse(text: str) -> Description:
             description.registry += _registry(body)
         elif directive == "folder":
             description.folders.append(argument)
+        elif directive == "link":
+            description.links.append(_link(argument))
         elif directive == "file":
             description.files.append(_file(argument, body))
         else:
@@ -304,6 +320,15 @@ def _program_files(description: Description, prefix: wine.Prefix) -> None:
         _copy_into(prefix, PINSTALL_EXE, folder)
 
 
+def _link_folder(prefix: wine.Prefix, link: str, target: str) -> None:
+    """A relative Unix link, so that it stays right in a cloned machine."""
+    unix_link = prefix.unix_path(link)
+    unix_link.parent.mkdir(parents=True, exist_ok=True)
+    unix_target = prefix.unix_path(target)
+    unix_target.mkdir(parents=True, exist_ok=True)
+    os.symlink(os.path.relpath(unix_target, unix_link.parent), unix_link)
+
+
 def apply(description: Description, prefix: wine.Prefix, window_manager: bool = True) -> None:
     """Lays the description onto a fresh prefix whose server is running.
     Without a window manager on the screen, Wine is told not to wait for one:
@@ -313,6 +338,8 @@ def apply(description: Description, prefix: wine.Prefix, window_manager: bool = 
     _program_files(description, prefix)
     for folder in description.all_folders():
         prefix.unix_path(folder).mkdir(parents=True, exist_ok=True)
+    for link, target in description.links:
+        _link_folder(prefix, link, target)
     for file in description.files:
         _write(prefix.unix_path(file.path), "".join(line + "\r\n" for line in file.lines or [])
                .encode(INI_ENCODINGS[description.language]))

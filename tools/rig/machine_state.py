@@ -18,6 +18,12 @@ def file_text(prefix: Prefix, path: str) -> str | None:
     return unix.read_bytes().decode("utf-8", errors="replace") if unix.is_file() else None
 
 
+def file_bytes(prefix: Prefix, path: str) -> bytes | None:
+    """The file's bytes, for files in the system's code page; None when there is no such file."""
+    unix = prefix.unix_path(path)
+    return unix.read_bytes() if unix.is_file() else None
+
+
 def _unquoted(text: str) -> str:
     out, chars = [], iter(text[1:-1])
     for c in chars:

@@ -24,8 +24,10 @@ std::string Win32Processes::CommandLineArguments() noexcept {
   return ToUtf8(ArgumentsOf(GetCommandLineW()));
 }
 
+// With the program named apart, CreateProcessW neither searches for it nor
+// splits the command line at a blank to guess it.
 std::optional<platform::KernelHandle> Win32Processes::Start(
-    const std::string& commandLine) noexcept {
+    const std::string& program, const std::string& commandLine) noexcept {
   // CreateProcessW may write into the command line, so it gets its own copy.
   const std::wstring text = ToUtf16(commandLine);
   std::vector<wchar_t> writable(text.begin(), text.end());
@@ -33,12 +35,41 @@ std::optional<platform::KernelHandle> Win32Processes::Start(
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process)) {
+  if (!CreateProcessW(ToUtf16(program).c_str(), writable.data(), nullptr, nullptr, FALSE, 0,
+                      nullptr, nullptr, &startup, &process)) {
     return std::nullopt;
   }
   CloseHandle(process.hThread);
   return reinterpret_cast<platform::KernelHandle>(process.hProcess);
+}
+
+namespace {
+
+// A folder that a system call writes into a MAX_PATH buffer; "" when it fails.
+std::wstring SystemFolder(UINT(WINAPI* call)(LPWSTR, UINT)) {
+  std::wstring folder(MAX_PATH, L'\0');
+  const UINT length = call(folder.data(), MAX_PATH);
+  folder.resize(length < MAX_PATH ? length : 0);
+  return folder;
+}
+
+}  // namespace
+
+std::vector<std::string> Win32Processes::ProgramSearchFolders() noexcept {
+  std::vector<std::string> folders;
+  const std::wstring windows = SystemFolder(GetWindowsDirectoryW);
+  folders.push_back(ToUtf8(SystemFolder(GetSystemDirectoryW)));
+  // The 16-bit system folder has no call of its own: it is System in the Windows folder.
+  folders.push_back(windows.empty() ? "" : ToUtf8(windows + L"\\System"));
+  folders.push_back(ToUtf8(windows));
+  std::wstring path(GetEnvironmentVariableW(L"PATH", nullptr, 0), L'\0');
+  path.resize(GetEnvironmentVariableW(L"PATH", path.data(), static_cast<DWORD>(path.size())));
+  for (std::size_t start = 0; start < path.size();) {
+    const std::size_t end = std::min(path.find(L';', start), path.size());
+    folders.push_back(ToUtf8(std::wstring_view(path).substr(start, end - start)));
+    start = end + 1;
+  }
+  return folders;
 }
 
 void Win32Processes::Wait(platform::KernelHandle process) noexcept {

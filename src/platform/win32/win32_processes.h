@@ -8,7 +8,9 @@ namespace win32 {
 class Win32Processes final : public platform::Processes {
  public:
   std::string CommandLineArguments() noexcept override;
-  std::optional<platform::KernelHandle> Start(const std::string& commandLine) noexcept override;
+  std::optional<platform::KernelHandle> Start(const std::string& program,
+                                              const std::string& commandLine) noexcept override;
+  std::vector<std::string> ProgramSearchFolders() noexcept override;
   void Wait(platform::KernelHandle process) noexcept override;
   void Close(platform::KernelHandle process) noexcept override;
 };

@@ -4,6 +4,10 @@
 //                             LinkPrepStandIns.Stop.Reader is signalled or
 //                             SECONDS (default 120) have passed
 //   readerwin.exe /stop       signals that event
+//   readerwin.exe /wait [SECONDS]
+//                             waits until a window of that class is there
+//                             (default 10 s), so that a test does not race
+//                             the one it started
 // Exit code: 0 done, 1 bad command line, 2 not done (no window, nothing to stop).
 #include <cwchar>
 
@@ -12,18 +16,28 @@
 namespace {
 
 constexpr wchar_t kStopEvent[] = L"LinkPrepStandIns.Stop.Reader";
+constexpr wchar_t kClass[] = L"AdobeAcrobat";
+constexpr DWORD kDefaultWaitSeconds = 10;
+constexpr DWORD kPollMilliseconds = 50;
 constexpr int kBadArguments = 1;
 constexpr int kNotDone = 2;
 
 int Stay(DWORD seconds) {
   HANDLE stopEvent = standins::CreateStopEvent(kStopEvent);
   // Shown, as the real one is, but without taking the focus from the program under test.
-  const HWND window =
-      standins::CreateStopWindow(L"AdobeAcrobat", L"Adobe Reader", SW_SHOWNOACTIVATE);
+  const HWND window = standins::CreateStopWindow(kClass, L"Adobe Reader", SW_SHOWNOACTIVATE);
   if (!window) return kNotDone;
   standins::PumpUntilStopped(stopEvent, seconds * 1000);
   if (stopEvent) CloseHandle(stopEvent);
   return 0;
+}
+
+int WaitForWindow(DWORD seconds) {
+  for (DWORD waited = 0; waited <= seconds * 1000; waited += kPollMilliseconds) {
+    if (FindWindowW(kClass, nullptr)) return 0;
+    Sleep(kPollMilliseconds);
+  }
+  return kNotDone;
 }
 
 }  // namespace
@@ -31,6 +45,10 @@ int Stay(DWORD seconds) {
 int wmain(int argc, wchar_t** argv) {
   if (argc == 2 && _wcsicmp(argv[1], L"/stop") == 0) {
     return standins::SignalStop(kStopEvent) ? 0 : kNotDone;
+  }
+  if (argc >= 2 && argc <= 3 && _wcsicmp(argv[1], L"/wait") == 0) {
+    const auto seconds = argc == 3 ? standins::LifetimeSeconds(argv[2]) : kDefaultWaitSeconds;
+    return seconds ? WaitForWindow(*seconds) : kBadArguments;
   }
   if (argc > 2) return kBadArguments;
   const auto seconds = standins::LifetimeSeconds(argc == 2 ? argv[1] : nullptr);

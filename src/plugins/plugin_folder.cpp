@@ -1,0 +1,40 @@
+#include "plugins/plugin_folder.h"
+
+#include "core/last_error.h"
+#include "core/shipped_files.h"
+#include "platform/platform.h"
+#include "plugins/plugin_files.h"
+
+namespace {
+
+bool IsShippedPlugin(const std::string& path) {
+  return IsShippedFile(path, kReaderPluginFile) || IsShippedFile(path, kAcrobatPluginFile);
+}
+
+// The scripting component deletes through links, into whatever they point
+// at; a shipped file in the tree means that the folder is the program's own.
+bool HoldsOnlyItsOwn(const std::string& folder) {
+  const auto entries = sys().files.Enumerate(folder + "\\*");
+  if (!entries) return true;  // empty
+  for (const platform::DirEntry& entry : *entries) {
+    const std::string path = folder + "\\" + entry.name;
+    if (entry.attributes & platform::kAttrReparsePoint) return false;
+    const bool isFolder = (entry.attributes & platform::kAttrDirectory) != 0;
+    if (isFolder ? !HoldsOnlyItsOwn(path) : IsShippedPlugin(path)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsFolder(const std::string& path) {
+  const auto attributes = sys().files.FindEntry(path);
+  return attributes && (*attributes & platform::kAttrDirectory);
+}
+
+bool RemovePluginFolder(const std::string& folder) {
+  const auto attributes = sys().files.FindEntry(folder);
+  if (!attributes || !(*attributes & platform::kAttrDirectory)) return true;
+  if ((*attributes & platform::kAttrReparsePoint) || !HoldsOnlyItsOwn(folder)) return false;
+  return !RecordFailure(sys().files.DeleteFolderTree(folder));
+}

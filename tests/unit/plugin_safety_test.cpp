@@ -1,0 +1,82 @@
+// What the plug-in set-up never does, whatever the machine holds: form a path
+// from an empty folder setting, delete anything but the product's plug-in
+// folder, or delete or overwrite the files shipped beside the program.
+#include "plugin_test.h"
+
+namespace {
+
+TEST_F(PluginTest, AReaderThatWasNotFoundHasNoFolderToTouch) {
+  GlobalSettings.AcrobatPluginDir = GlobalSettings.ReaderPluginDir = "";
+  GlobalSettings.Lang = "JPN";
+  machine.osVersion.info.platformId = 1;
+  SetRecord(0x7);
+  WatchFileOperations();
+
+  EXPECT_FALSE(Acrobat(true));
+  EXPECT_EQ(message,
+            "VELTA/Acrobat連携のｲﾝｽﾄｰﾙに失敗しました。\r"
+            "以下の点を確認してください。\r"
+            "\r"
+            "  1)  Acrobat を終了しているか。\r"
+            "  2)  Acrobat がｲﾝｽﾄｰﾙされているﾌｫﾙﾀﾞが書き込み可能か。\r"
+            "  3)  ｾｯﾄｱｯﾌﾟに必要なﾌｧｲﾙが存在するか。");
+  EXPECT_FALSE(Reader(true));
+  EXPECT_EQ(message.substr(0, message.find('\r')),
+            "VELTA/Acrobat連携(Reader)のｲﾝｽﾄｰﾙに失敗しました。");
+  EXPECT_EQ(Record(), 0x7u) << "nothing installed, nothing marked";
+
+  message = "untouched";
+  EXPECT_TRUE(Reader(false));
+  EXPECT_TRUE(Acrobat(false));
+  EXPECT_EQ(message, "untouched");
+  EXPECT_EQ(Record(), 0x1u) << "nothing on disk: only the marks go";
+  EXPECT_TRUE(fileOperations.empty()) << fileOperations.front();
+}
+
+// The scripting component would delete through a link into whatever it
+// points at; a link in the tree, or the tree itself a link, keeps it whole.
+TEST_F(PluginTest, RemovalFollowsNoLink) {
+  constexpr std::uint32_t kLinkedFolder = platform::kAttrDirectory | platform::kAttrReparsePoint;
+  const std::string velta = kReaderVelta;
+  struct Case {
+    const char* name;
+    std::string link;
+  };
+  const Case cases[] = {
+      {"the plug-in folder is a link", velta},
+      {"a link inside the plug-in folder", velta + "\\Deeper\\Documents"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    static_cast<void>(machine.files.DeleteFolderTree(velta));
+    machine.files.AddFile(kReaderVelacro, kVelacroText);
+    machine.files.AddFile(c.link, "", kLinkedFolder);
+    SetRecord(0x7);
+    EXPECT_FALSE(Reader(false));
+    EXPECT_EQ(message, kReaderUninstallFailed);
+    EXPECT_TRUE(machine.files.Exists(c.link));
+    EXPECT_TRUE(machine.files.Exists(kReaderVelacro)) << "nothing deleted";
+    EXPECT_EQ(Record(), 0x7u);
+  }
+}
+
+// A plug-in folder setting that names the program's own folder (as an
+// InstallPath pointing there would): the shipped files stay as they are.
+TEST_F(PluginTest, TheShippedPluginFilesAreNeitherDeletedNorOverwritten) {
+  GlobalSettings.AcrobatPluginDir = GlobalSettings.ReaderPluginDir = kProgramFolder;
+  machine.files.AddFile(std::string(kProgramFolder) + "\\linkprep.exe", "the program");
+
+  SetProductType(0x800001);
+  EXPECT_TRUE(Acrobat(true)) << "the plug-in lies there already";
+  EXPECT_TRUE(Reader(true));
+  EXPECT_EQ(File(kShippedVelacro), kVelacroText) << "not deleted for the other product type";
+  EXPECT_EQ(File(kShippedVelAcroF), kVelAcroFText);
+
+  EXPECT_FALSE(Acrobat(false));
+  EXPECT_EQ(message, kAcrobatUninstallFailed);
+  EXPECT_FALSE(Reader(false));
+  EXPECT_EQ(File(kShippedVelacro), kVelacroText);
+  EXPECT_EQ(File(std::string(kProgramFolder) + "\\linkprep.exe"), "the program");
+}
+
+}  // namespace
