@@ -110,6 +110,21 @@ platform::FileResult FakeFileSystem::DeleteFile(const std::string& path) noexcep
   return std::nullopt;
 }
 
+platform::FileResult FakeFileSystem::AppendToFile(const std::string& path,
+                                                  const std::string& text) {
+  const auto entry = entries_.find(Folded(path));
+  if (entry == entries_.end()) {
+    if (!IsFolder(Parent(path))) return Error(kErrorPathNotFound);
+    entries_[Folded(path)] = Entry{LastPart(path), platform::kAttrArchive, text};
+    return std::nullopt;
+  }
+  if (entry->second.attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) {
+    return Error(kErrorAccessDenied);
+  }
+  entry->second.content += text;
+  return std::nullopt;
+}
+
 platform::FileResult FakeFileSystem::CreateFolder(const std::string& path) noexcept {
   if (faults_.ShouldFail("files.CreateFolder", path)) {
     return Error(faults_.CodeFor("files.CreateFolder", kErrorAccessDenied));

@@ -1,6 +1,7 @@
 #pragma once
 #include "fake_files.h"
 #include "fake_form_host.h"
+#include "fake_log_output.h"
 #include "fake_message_boxes.h"
 #include "fake_profile.h"
 #include "fake_registry.h"
@@ -25,10 +26,11 @@ struct FakeMachine {
   FakeMessageBoxes messageBoxes;
   FakeComponentQuery components;
   FakeFormHost formHost{windowing, faults};
+  FakeLogOutput logOutput{files, faults};
 
   platform::Platform services{registry,   profile,   osVersion,    shellFolders,
                               files,      automation, windowing,   processes,
-                              messageBoxes, components, formHost};
+                              messageBoxes, components, formHost, logOutput};
 };
 
 }  // namespace fakes

@@ -7,6 +7,7 @@
 #include "ui/frm_setup.h"
 #include "fake_machine.h"
 #include "core/global_settings.h"
+#include "core/unattended.h"
 
 // A test on a fresh fake machine, with the program's state reset around it.
 class MachineTest : public ::testing::Test {
@@ -19,6 +20,7 @@ class MachineTest : public ::testing::Test {
   MachineTest() {
     GlobalSettings = {};
     App = {};
+    Unattended = {};
     ClearLastError();
     platform::Install(&machine.services);
     machine.files.AddFolder(kProgramFolder);
@@ -31,6 +33,7 @@ class MachineTest : public ::testing::Test {
     UnloadFrmSetup();
     GlobalSettings = {};
     App = {};
+    Unattended = {};
     machine.messageBoxes.shown.clear();
   }
 
