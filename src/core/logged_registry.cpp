@@ -15,7 +15,9 @@ std::string HiveName(platform::RegKey hive) {
 // Strings as their text, numbers as numbers, anything else by its size.
 std::string ValueText(std::uint32_t type, const std::string& data) {
   if (type == platform::kRegSz || type == platform::kRegExpandSz) {
-    return "\"" + data.substr(0, data.find('\0')) + "\"";
+    std::string quoted = "\"";
+    quoted += data.substr(0, data.find('\0'));
+    return quoted + "\"";
   }
   if (type == platform::kRegDword && data.size() == 4) {
     std::uint32_t number = 0;
@@ -86,7 +88,7 @@ void LoggedRegistry::Remember(const std::optional<platform::RegKey>& key,
 }
 
 std::string LoggedRegistry::PathOf(platform::RegKey key) const {
-  const std::string hive = HiveName(key);
+  std::string hive = HiveName(key);
   if (!hive.empty()) return hive;
   const auto known = paths_.find(key);
   return known == paths_.end() ? "(a key)" : known->second;

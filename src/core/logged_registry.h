@@ -28,7 +28,7 @@ class LoggedRegistry final : public platform::Registry {
  private:
   void Remember(const std::optional<platform::RegKey>& key, platform::RegKey parent,
                 const std::string& subkey) noexcept;
-  std::string PathOf(platform::RegKey key) const;
+  [[nodiscard]] std::string PathOf(platform::RegKey key) const;
 
   platform::Registry& registry_;
   std::map<platform::RegKey, std::string> paths_;

@@ -60,11 +60,11 @@ std::int16_t ShowBoxWithHelp(const std::string& text, long style, const std::str
   LogEntry([&] {
     return "box \"" + shownTitle + "\" (style " + std::to_string(boxStyle) + "):\r\n" + text;
   });
-  const int answer = Unattended.quiet
+  const int answer = UnattendedRun.quiet
                          ? QuietAnswer(boxStyle)
                          : sys().messageBoxes.Show(text, shownTitle, boxStyle, helpFile, helpContext);
   LogEntry([&] {
-    return "box answered " + AnswerName(answer) + (Unattended.quiet ? " (quiet)" : "");
+    return "box answered " + AnswerName(answer) + (UnattendedRun.quiet ? " (quiet)" : "");
   });
   if (ReportsFailure(boxStyle)) NoteOutcome(RunOutcome::Failed);
   return static_cast<std::int16_t>(answer);

@@ -38,17 +38,17 @@ std::string Entry(const std::string& text) {
 
 bool OpenRunLog(const std::string& path, const std::string& firstEntry) {
   if (!sys().logOutput.AppendToFile(path, Entry(firstEntry))) return false;
-  Unattended.logPath = path;
+  UnattendedRun.logPath = path;
   return true;
 }
 
-bool RunLogOpen() { return !Unattended.logPath.empty(); }
+bool RunLogOpen() { return !UnattendedRun.logPath.empty(); }
 
 void LogLine(const std::string& text) noexcept {
   if (!RunLogOpen()) return;
   try {
     // A line that cannot be written is lost; the run goes on.
-    static_cast<void>(sys().logOutput.AppendToFile(Unattended.logPath, Entry(text)));
+    static_cast<void>(sys().logOutput.AppendToFile(UnattendedRun.logPath, Entry(text)));
   } catch (...) {  // NOLINT(bugprone-empty-catch): the log never stops the run
   }
 }

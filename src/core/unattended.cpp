@@ -1,12 +1,12 @@
 #include "core/unattended.h"
 
 void NoteOutcome(RunOutcome outcome) {
-  if (outcome > Unattended.outcome) Unattended.outcome = outcome;
+  if (outcome > UnattendedRun.outcome) UnattendedRun.outcome = outcome;
 }
 
 int ExitCode() {
-  if (!Unattended.switched) return 0;
-  switch (Unattended.outcome) {
+  if (!UnattendedRun.switched) return 0;
+  switch (UnattendedRun.outcome) {
     case RunOutcome::Done: return 0;
     case RunOutcome::NotCoordinated: return 1;
     case RunOutcome::Failed: return 1603;

@@ -22,7 +22,7 @@ struct UnattendedRunRecord {
   RunOutcome outcome = RunOutcome::Done;
 };
 
-inline UnattendedRunRecord Unattended;
+inline UnattendedRunRecord UnattendedRun;
 
 // Keeps the graver of the outcome so far and this one.
 void NoteOutcome(RunOutcome outcome);

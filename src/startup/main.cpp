@@ -88,7 +88,7 @@ void StartUp() {
   DiscoverApplications();
   SurveyLinkedState();
   LogStartUpState(folder);
-  if (Unattended.status) return ReportStatus(words);
+  if (UnattendedRun.status) return ReportStatus(words);
   ExecCommandLine(words);
 }
 

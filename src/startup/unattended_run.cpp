@@ -74,9 +74,9 @@ void LogStartUpState(const std::string& systemFolder) {
 
 int FinishRun() noexcept {
   const int code = ExitCode();
-  if (Unattended.switched) {
+  if (UnattendedRun.switched) {
     LogEntry([&] {
-      return "exit code " + std::to_string(code) + " (" + OutcomeText(Unattended.outcome) + ")";
+      return "exit code " + std::to_string(code) + " (" + OutcomeText(UnattendedRun.outcome) + ")";
     });
   }
   Unwrap();

@@ -166,7 +166,7 @@ bool ReadRunSwitches() {
   ParseCommandLine(words);
   const std::size_t count = SwitchCount(words);
   if (count == 0) return true;
-  Unattended.switched = true;
+  UnattendedRun.switched = true;
   Switches switches;
   for (std::size_t i = 1; i <= count; ++i) Read(words[i], switches);
   std::vector<std::string> problems = switches.problems;
@@ -179,8 +179,8 @@ bool ReadRunSwitches() {
     NoteOutcome(RunOutcome::BadSwitches);
     return false;
   }
-  Unattended.quiet = switches.quiet;
-  Unattended.status = switches.status;
+  UnattendedRun.quiet = switches.quiet;
+  UnattendedRun.status = switches.status;
   return true;
 }
 

@@ -20,7 +20,7 @@ class MachineTest : public ::testing::Test {
   MachineTest() {
     GlobalSettings = {};
     App = {};
-    Unattended = {};
+    UnattendedRun = {};
     ClearLastError();
     platform::Install(&machine.services);
     machine.files.AddFolder(kProgramFolder);
@@ -33,7 +33,7 @@ class MachineTest : public ::testing::Test {
     UnloadFrmSetup();
     GlobalSettings = {};
     App = {};
-    Unattended = {};
+    UnattendedRun = {};
     machine.messageBoxes.shown.clear();
   }
 

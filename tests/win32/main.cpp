@@ -1,9 +1,11 @@
 // The win32 adapter tests. Started by a test with kArgumentsReportVariable
-// set, the program only reports its own command-line arguments and ends.
+// set, the program only reports its own command-line arguments and ends;
+// console_child.h tells the other parts it may be started to play.
 #include <gtest/gtest.h>
 
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_processes.h"
+#include "console_child.h"
 #include "test_support.h"
 
 namespace {
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
   if (const std::wstring reportFile = ArgumentsReportFile(); !reportFile.empty()) {
     return ReportArguments(reportFile);
   }
+  if (const auto code = win32_tests::PlayConsolePart()) return *code;
   // As in the program: one apartment-threaded COM thread.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   testing::InitGoogleTest(&argc, argv);

@@ -28,9 +28,15 @@ bool IsGiven(HANDLE output) {
 }  // namespace
 
 // Every line opens the file afresh and appends at its end: what was written
-// stays written whatever comes after, and two copies never overwrite each other.
+// stays written whatever comes after, and two copies never overwrite each
+// other. Windows will not open a read-only file for writing; Wine, run by a
+// user whom the file system lets write anyway, does: refusing here keeps the
+// two the same.
 bool Win32LogOutput::AppendToFile(const std::string& path, const std::string& text) noexcept {
-  const UniqueFile file(CreateFileW(ToUtf16(path).c_str(), FILE_APPEND_DATA,
+  const std::wstring target = ToUtf16(path);
+  const DWORD existing = GetFileAttributesW(target.c_str());
+  if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY)) return false;
+  const UniqueFile file(CreateFileW(target.c_str(), FILE_APPEND_DATA,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
   return file && WriteAll(file.Get(), text);
