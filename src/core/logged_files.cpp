@@ -10,8 +10,8 @@ platform::FileResult Logged(const char* done, const char* notDone, What&& what,
                             platform::FileResult result) noexcept {
   LogEntry([&] {
     if (!result) return std::string(done) + ": " + what();
-    return std::string(notDone) + ": " + what() + " (error " + std::to_string(result->code) +
-           ": " + result->text + ")";
+    return std::string(notDone) + ": " + what() + " (error " + std::to_string(result->code) + ": " +
+           result->text + ")";
   });
   return result;
 }
@@ -20,20 +20,23 @@ platform::FileResult Logged(const char* done, const char* notDone, What&& what,
 
 platform::FileResult LoggedFileSystem::CopyFile(const std::string& from,
                                                 const std::string& to) noexcept {
-  return Logged("file copied", "file not copied", [&] { return from + " -> " + to; },
-                files_.CopyFile(from, to));
+  return Logged(
+      "file copied", "file not copied", [&] { return from + " -> " + to; },
+      files_.CopyFile(from, to));
 }
 
 platform::FileResult LoggedFileSystem::DeleteFile(const std::string& path) noexcept {
-  return Logged("file deleted", "file not deleted", [&] { return path; }, files_.DeleteFile(path));
+  return Logged(
+      "file deleted", "file not deleted", [&] { return path; }, files_.DeleteFile(path));
 }
 
 platform::FileResult LoggedFileSystem::CreateFolder(const std::string& path) noexcept {
-  return Logged("folder created", "folder not created", [&] { return path; },
-                files_.CreateFolder(path));
+  return Logged(
+      "folder created", "folder not created", [&] { return path; }, files_.CreateFolder(path));
 }
 
 platform::FileResult LoggedFileSystem::DeleteFolderTree(const std::string& path) noexcept {
-  return Logged("folder deleted with its contents", "folder not deleted", [&] { return path; },
-                files_.DeleteFolderTree(path));
+  return Logged(
+      "folder deleted with its contents", "folder not deleted", [&] { return path; },
+      files_.DeleteFolderTree(path));
 }

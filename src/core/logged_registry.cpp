@@ -29,8 +29,7 @@ std::string ValueText(std::uint32_t type, const std::string& data) {
 
 }  // namespace
 
-std::optional<platform::RegKey> LoggedRegistry::OpenKey(std::uint32_t hive,
-                                                        const std::string& path,
+std::optional<platform::RegKey> LoggedRegistry::OpenKey(std::uint32_t hive, const std::string& path,
                                                         std::uint32_t access) noexcept {
   const auto key = registry_.OpenKey(hive, path, access);
   Remember(key, hive, path);
@@ -78,8 +77,8 @@ void LoggedRegistry::CloseKey(platform::RegKey key) noexcept {
   paths_.erase(key);
 }
 
-void LoggedRegistry::Remember(const std::optional<platform::RegKey>& key,
-                              platform::RegKey parent, const std::string& subkey) noexcept {
+void LoggedRegistry::Remember(const std::optional<platform::RegKey>& key, platform::RegKey parent,
+                              const std::string& subkey) noexcept {
   if (!key) return;
   try {
     paths_[*key] = PathOf(parent) + "\\" + subkey;

@@ -21,29 +21,38 @@ const std::string& TitleOrDefault(const std::string& title) {
 // to everything else.
 int QuietAnswer(std::uint32_t style) {
   switch (style & kButtons) {
-    case platform::kMbYesNo: return platform::kIdYes;
-    case platform::kMbAbortRetryIgnore: return platform::kIdAbort;
-    default: return platform::kIdOk;
+    case platform::kMbYesNo:
+      return platform::kIdYes;
+    case platform::kMbAbortRetryIgnore:
+      return platform::kIdAbort;
+    default:
+      return platform::kIdOk;
   }
 }
 
 std::string AnswerName(int answer) {
   switch (answer) {
-    case platform::kIdOk: return "OK";
-    case platform::kIdAbort: return "Abort";
-    case platform::kIdRetry: return "Retry";
-    case platform::kIdIgnore: return "Ignore";
-    case platform::kIdYes: return "Yes";
-    case platform::kIdNo: return "No";
-    default: return std::to_string(answer);
+    case platform::kIdOk:
+      return "OK";
+    case platform::kIdAbort:
+      return "Abort";
+    case platform::kIdRetry:
+      return "Retry";
+    case platform::kIdIgnore:
+      return "Ignore";
+    case platform::kIdYes:
+      return "Yes";
+    case platform::kIdNo:
+      return "No";
+    default:
+      return std::to_string(answer);
   }
 }
 
 // An OK box with the exclamation icon tells of a failure: of a start, of an
 // application's set-up or removal, or that nothing can be set up.
 bool ReportsFailure(std::uint32_t style) {
-  return (style & kButtons) == platform::kMbOk &&
-         (style & kIcons) == platform::kMbIconExclamation;
+  return (style & kButtons) == platform::kMbOk && (style & kIcons) == platform::kMbIconExclamation;
 }
 
 }  // namespace
@@ -60,9 +69,9 @@ std::int16_t ShowBoxWithHelp(const std::string& text, long style, const std::str
   LogEntry([&] {
     return "box \"" + shownTitle + "\" (style " + std::to_string(boxStyle) + "):\r\n" + text;
   });
-  const int answer = UnattendedRun.quiet
-                         ? QuietAnswer(boxStyle)
-                         : sys().messageBoxes.Show(text, shownTitle, boxStyle, helpFile, helpContext);
+  const int answer = UnattendedRun.quiet ? QuietAnswer(boxStyle)
+                                         : sys().messageBoxes.Show(text, shownTitle, boxStyle,
+                                                                   helpFile, helpContext);
   LogEntry([&] {
     return "box answered " + AnswerName(answer) + (UnattendedRun.quiet ? " (quiet)" : "");
   });

@@ -23,7 +23,8 @@ class LogOutput {
 
   // Appends UTF-8 text to the file at path, making the file when it is
   // missing (never its folder); false when it cannot be written.
-  [[nodiscard]] virtual bool AppendToFile(const std::string& path, const std::string& text) noexcept = 0;
+  [[nodiscard]] virtual bool AppendToFile(const std::string& path,
+                                          const std::string& text) noexcept = 0;
   // Writes the text to the standard output the starter redirected, else to
   // the console of the process that started this one; false when there is neither.
   [[nodiscard]] virtual bool WriteToConsole(const std::string& text) noexcept = 0;

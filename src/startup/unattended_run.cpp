@@ -4,6 +4,7 @@
 
 #include "core/global_settings.h"
 #include "core/logged_files.h"
+#include "core/logged_processes.h"
 #include "core/logged_registry.h"
 #include "core/run_log.h"
 #include "core/unattended.h"
@@ -13,20 +14,24 @@
 
 namespace {
 
-// The services of a logged run: the given ones, with the file system and
-// the registry wrapped so that every change they make is logged.
+// The services of a logged run: the given ones, with the file system, the
+// registry and the processes wrapped so that every change made through them
+// is logged.
 struct LoggedServices {
   explicit LoggedServices(platform::Platform& given)
       : unlogged(given),
         files(given.files),
         registry(given.registry),
-        services{registry,        given.profile,    given.osVersion,    given.shellFolders,
-                 files,           given.automation, given.windowing,    given.processes,
-                 given.messageBoxes, given.components, given.formHost, given.logOutput} {}
+        processes(given.processes),
+        services{registry,           given.profile,  given.osVersion,
+                 given.shellFolders, files,          given.automation,
+                 given.windowing,    processes,      given.messageBoxes,
+                 given.components,   given.formHost, given.logOutput} {}
 
   platform::Platform& unlogged;
   LoggedFileSystem files;
   LoggedRegistry registry;
+  LoggedProcesses processes;
   platform::Platform services;
 };
 
@@ -34,12 +39,18 @@ std::optional<LoggedServices> g_logged;
 
 const char* OutcomeText(RunOutcome outcome) {
   switch (outcome) {
-    case RunOutcome::Done: return "done";
-    case RunOutcome::NotCoordinated: return "not every application asked about is coordinated";
-    case RunOutcome::Failed: return "a requested operation failed";
-    case RunOutcome::Stopped: return "stopped: a product application is running";
-    case RunOutcome::AnotherCopyRuns: return "another copy of the program is running";
-    case RunOutcome::BadSwitches: return "switches or options that cannot be understood";
+    case RunOutcome::Done:
+      return "done";
+    case RunOutcome::NotCoordinated:
+      return "not every application asked about is coordinated";
+    case RunOutcome::Failed:
+      return "a requested operation failed";
+    case RunOutcome::Stopped:
+      return "stopped: a product application is running";
+    case RunOutcome::AnotherCopyRuns:
+      return "another copy of the program is running";
+    case RunOutcome::BadSwitches:
+      return "switches or options that cannot be understood";
   }
   return "";
 }

@@ -83,8 +83,8 @@ void ReportStatus(const std::vector<std::string>& words) {
   LogLine(verdict);
   // Without a console the log and the exit code tell.
   static_cast<void>(sys().logOutput.WriteToConsole(report));
-  const bool allCoordinated = std::all_of(asked.begin(), asked.end(),
-                                          [](const AppRow* row) { return GlobalSettings.*row->linked; });
+  const bool allCoordinated = std::all_of(
+      asked.begin(), asked.end(), [](const AppRow* row) { return GlobalSettings.*row->linked; });
   if (!allCoordinated) NoteOutcome(RunOutcome::NotCoordinated);
   UnloadFrmSetup();
 }

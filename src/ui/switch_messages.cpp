@@ -35,10 +35,11 @@ std::string NoTempFolderMessage() {
 }
 
 std::string QuietNeedsOptionsMessage() {
-  return Txt("/quiet にはｱﾌﾟﾘｹｰｼｮﾝを指定するｵﾌﾟｼｮﾝが必要です。"
-             "ｵﾌﾟｼｮﾝがなければﾀﾞｲｱﾛｸﾞを表示するしかありません。",
-             "/quiet needs options that name the applications: "
-             "without them only the dialog could be shown.");
+  return Txt(
+      "/quiet にはｱﾌﾟﾘｹｰｼｮﾝを指定するｵﾌﾟｼｮﾝが必要です。"
+      "ｵﾌﾟｼｮﾝがなければﾀﾞｲｱﾛｸﾞを表示するしかありません。",
+      "/quiet needs options that name the applications: "
+      "without them only the dialog could be shown.");
 }
 
 std::string StatusTakesOptionsOnlyMessage(const std::string& word) {
@@ -58,10 +59,9 @@ std::string NoApplicationNamedMessage() {
 std::string UsageMessage() {
   std::string options;
   for (const AppRow& row : AppRows()) {
-    options += std::string(" [") + row.option + (row.installInfo ? Txt(" [ﾌｫﾙﾀﾞ]", " [FOLDER]") : "") +
-               "]";
+    options += std::string(" [") + row.option +
+               (row.installInfo ? Txt(" [ﾌｫﾙﾀﾞ]", " [FOLDER]") : "") + "]";
   }
-  return Txt("使い方：", "Usage: ") +
-         std::string("linkprep.exe [/quiet] [/log") + Txt("[:ﾊﾟｽ]", "[:PATH]") +
-         "] [/status] [U | U-All]" + options;
+  return Txt("使い方：", "Usage: ") + std::string("linkprep.exe [/quiet] [/log") +
+         Txt("[:ﾊﾟｽ]", "[:PATH]") + "] [/status] [U | U-All]" + options;
 }

@@ -17,8 +17,7 @@ class FakeLogOutput : public platform::LogOutput {
   bool hasConsole = true;  // false: started from no console, output not redirected
   std::string console;     // everything written to it
   platform::LocalTime now{2024, 4, 1, 9, 30, 5, 7};
-  std::optional<std::string> tempFolder =
-      "C:\\Documents and Settings\\user\\Local Settings\\Temp";
+  std::optional<std::string> tempFolder = "C:\\Documents and Settings\\user\\Local Settings\\Temp";
 
   bool AppendToFile(const std::string& path, const std::string& text) noexcept override {
     if (faults_.ShouldFail("logOutput.AppendToFile", path)) return false;

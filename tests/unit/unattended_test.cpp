@@ -1,8 +1,12 @@
+#include "core/unattended.h"
+
 #include <functional>
 
+#include "core/logged_files.h"
+#include "core/logged_processes.h"
+#include "core/logged_registry.h"
 #include "core/message_boxes.h"
 #include "core/run_log.h"
-#include "core/unattended.h"
 #include "startup/main.h"
 #include "startup/unattended_run.h"
 #include "word_test.h"
@@ -40,7 +44,9 @@ class UnattendedTest : public WordTest {
     WriteVida("[Addin]\nVELTA120=VELTA120W\n");
     machine.files.AddFile(std::string(kUserStartup) + "\\VELTA120W.DOT", "version 12");
   }
-  const platform::RegValue* ReturnNo() const { return machine.registry.Find(kReturnNoKey, "ReturnNo"); }
+  const platform::RegValue* ReturnNo() const {
+    return machine.registry.Find(kReturnNoKey, "ReturnNo");
+  }
 };
 
 TEST_F(UnattendedTest, EveryOutcomeHasItsExitCode) {
@@ -54,9 +60,19 @@ TEST_F(UnattendedTest, EveryOutcomeHasItsExitCode) {
       {"/quiet -W", [&] { OtherVersion(); }, 0},
       {"/quiet -W", [&] { RunWord(); }, 1603},
       {"/quiet U -W", [&] { Coordinate(); }, 0},
-      {"/quiet U -W", [&] { Coordinate(); RunWord(); }, 1603},
+      {"/quiet U -W",
+       [&] {
+         Coordinate();
+         RunWord();
+       },
+       1603},
       {"/quiet U-All", [&] { Coordinate(); }, 0},
-      {"/quiet U-All", [&] { Coordinate(); RunWord(); }, 1602},
+      {"/quiet U-All",
+       [&] {
+         Coordinate();
+         RunWord();
+       },
+       1602},
       {"/status -W", [&] { Coordinate(); }, 0},
       {"/status -W", [] {}, 1},
       {"/status", [&] { Coordinate(); }, 0},
@@ -64,7 +80,12 @@ TEST_F(UnattendedTest, EveryOutcomeHasItsExitCode) {
       {"/log:C:\\Logs\\linkprep.log", [] {}, 0},  // the dialog, closed at once by the fake
       // Without a switch the process ends as it always did.
       {"-W", [&] { RunWord(); }, 0},
-      {"U-All", [&] { Coordinate(); RunWord(); }, 0},
+      {"U-All",
+       [&] {
+         Coordinate();
+         RunWord();
+       },
+       0},
       // These two change the machine for good, so they come last.
       {"/quiet -W", [&] { machine.registry.Clear(); }, 1603},  // no product: the start fails
       {"/quiet -W", [&] { machine.windowing.AddMutex("Velta130.SetupAppTrans"); }, 1618},
@@ -170,11 +191,11 @@ TEST_F(UnattendedTest, QuietAnswersEachBoxAndLogsItsTitleTextAndAnswer) {
     RunOutcome outcome;
   };
   const Case cases[] = {
-      {68, 6, "Yes", RunOutcome::Done},        // another version: remove it?
-      {82226, 3, "Abort", RunOutcome::Done},   // the guard; the removal notes its stop itself
-      {64, 1, "OK", RunOutcome::Done},         // the dialog's closing message
-      {48, 1, "OK", RunOutcome::Failed},       // a failure
-      {16432, 1, "OK", RunOutcome::Failed},    // a failure with help
+      {68, 6, "Yes", RunOutcome::Done},       // another version: remove it?
+      {82226, 3, "Abort", RunOutcome::Done},  // the guard; the removal notes its stop itself
+      {64, 1, "OK", RunOutcome::Done},        // the dialog's closing message
+      {48, 1, "OK", RunOutcome::Failed},      // a failure
+      {16432, 1, "OK", RunOutcome::Failed},   // a failure with help
   };
   for (const auto& c : cases) {
     UnattendedRun.outcome = RunOutcome::Done;
@@ -183,7 +204,8 @@ TEST_F(UnattendedTest, QuietAnswersEachBoxAndLogsItsTitleTextAndAnswer) {
     EXPECT_NE(Log().find("box \"Title\" (style " + std::to_string(c.style) +
                          "):\r\n2024-04-01 09:30:05.007     line 1\r\n"
                          "2024-04-01 09:30:05.007     line 2 \r\n"
-                         "2024-04-01 09:30:05.007 box answered " + c.answerName + " (quiet)\r\n"),
+                         "2024-04-01 09:30:05.007 box answered " +
+                         c.answerName + " (quiet)\r\n"),
               std::string::npos)
         << Log();
   }
@@ -206,29 +228,73 @@ TEST_F(UnattendedTest, TheLogOfAFullRunTellsWhatItFoundDidAndAnswered) {
   const std::string t = "2024-04-01 09:30:05.007 ";
   const std::string startup = kUserStartup;
   EXPECT_EQ(Log(),
-            "an earlier run\r\n" +
-            t + "run started: /quiet /log:C:\\Logs\\linkprep.log -W\r\n" +
-            t + "setting Lang = \"\"\r\n" +
-            t + "setting InstType = 0\r\n" +
-            t + "setting ToolBar = \"\"\r\n" +
-            t + "setting SYSTEM DIR = \"C:\\Program Files\\Meridon\\VELTA\\System\"\r\n" +
-            t + "Word (-W): version 11.0 (2003), component installed, not coordinated\r\n" +
-            t + "Excel (-E): not installed, component not installed, not coordinated\r\n" +
-            t + "PowerPoint (-P): not installed, component not installed, not coordinated\r\n" +
-            t + "Acrobat (-AF): not installed, component not installed, not coordinated\r\n" +
-            t + "Adobe Reader / Acrobat Reader (-AR): not installed, component not installed, "
+            "an earlier run\r\n" + t + "run started: /quiet /log:C:\\Logs\\linkprep.log -W\r\n" +
+                t + "setting Lang = \"\"\r\n" + t + "setting InstType = 0\r\n" + t +
+                "setting ToolBar = \"\"\r\n" + t +
+                "setting SYSTEM DIR = \"C:\\Program Files\\Meridon\\VELTA\\System\"\r\n" + t +
+                "Word (-W): version 11.0 (2003), component installed, not coordinated\r\n" + t +
+                "Excel (-E): not installed, component not installed, not coordinated\r\n" + t +
+                "PowerPoint (-P): not installed, component not installed, not coordinated\r\n" + t +
+                "Acrobat (-AF): not installed, component not installed, not coordinated\r\n" + t +
+                "Adobe Reader / Acrobat Reader (-AR): not installed, component not installed, "
                 "not coordinated\r\n" +
-            t + "PELIX (-O): not installed, component not installed, not coordinated\r\n" +
-            t + "box \"VELTA/Word Translation\" (style 68):\r\n" +
-            t + "    Another version of the VELTA Word coordinated function was detected.\r\n" +
-            t + "    \r\n" +
-            t + "    Uninstall it? (Recommended to uninstall.)\r\n" +
-            t + "box answered Yes (quiet)\r\n" +
-            t + "file deleted: " + startup + "\\VELTA120W.DOT\r\n" +
-            t + "file copied: " + kShipped + " -> " + startup + "\\VELTA130.dot\r\n" +
-            t + "registry value written: HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO"
+                t + "PELIX (-O): not installed, component not installed, not coordinated\r\n" + t +
+                "box \"VELTA/Word Translation\" (style 68):\r\n" + t +
+                "    Another version of the VELTA Word coordinated function was detected.\r\n" + t +
+                "    \r\n" + t + "    Uninstall it? (Recommended to uninstall.)\r\n" + t +
+                "box answered Yes (quiet)\r\n" + t + "file deleted: " + startup +
+                "\\VELTA120W.DOT\r\n" + t + "file copied: " + kShipped + " -> " + startup +
+                "\\VELTA130.dot\r\n" + t +
+                "registry value written: HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO"
                 " \"MS-Word\" = \"\"\r\n" +
-            t + "exit code 0 (done)\r\n");
+                t + "exit code 0 (done)\r\n");
+}
+
+// Each change with its full path and its outcome.
+TEST_F(UnattendedTest, TheLoggedServicesTellEachChangeWithItsFullPathAndOutcome) {
+  ASSERT_TRUE(OpenRunLog(kLog, "start"));
+  LoggedRegistry registry(machine.registry);
+  LoggedFileSystem files(machine.files);
+  LoggedProcesses processes(machine.processes);
+  machine.registry.AddKey("HKCU\\Software\\Product");
+  const auto product = registry.OpenKey(platform::kHkeyCurrentUser, "Software\\Product", 0xF003F);
+  ASSERT_TRUE(product);
+  const auto sub = registry.CreateKey(*product, "Sub", 0xF003F);
+  ASSERT_TRUE(sub);
+  EXPECT_TRUE(registry.SetValue(*sub, "Name", platform::kRegSz, std::string("text") + '\0'));
+  EXPECT_TRUE(
+      registry.SetValue(*sub, "Count", platform::kRegDword, std::string("\x0a\x01\0\0", 4)));
+  EXPECT_TRUE(registry.DeleteValue(*sub, "Name"));
+  EXPECT_FALSE(registry.DeleteValue(*sub, "Name"));
+  machine.faults.Fail("registry.SetValue");
+  EXPECT_FALSE(registry.SetValue(*sub, "Refused", platform::kRegSz, std::string("x") + '\0'));
+  registry.CloseKey(*sub);
+  EXPECT_TRUE(registry.DeleteKey(*product, "Sub"));
+  registry.CloseKey(*product);
+  machine.files.AddFile("C:\\A\\a.txt", "a");
+  // A file result holds the error: none on success.
+  EXPECT_TRUE(files.CopyFile("C:\\A\\a.txt", "C:\\Missing\\a.txt"));
+  EXPECT_FALSE(files.CopyFile("C:\\A\\a.txt", "C:\\A\\b.txt"));
+  EXPECT_FALSE(files.CreateFolder("C:\\A\\New"));
+  EXPECT_FALSE(files.DeleteFolderTree("C:\\A\\New"));
+  ASSERT_TRUE(processes.Start("pinstall.exe -S"));
+
+  const std::string key = "HKCU\\Software\\Product\\Sub";
+  const std::string log = Log();
+  for (const std::string& line :
+       {"registry value written: " + key + " \"Name\" = \"text\"",
+        "registry value written: " + key + " \"Count\" = dword 266",
+        "registry value deleted: " + key + " \"Name\"",
+        "registry value not deleted: " + key + " \"Name\"",
+        "registry value not written: " + key + " \"Refused\" = \"x\"",
+        "registry key deleted: " + key,
+        std::string("file not copied: C:\\A\\a.txt -> C:\\Missing\\a.txt (error 3: fake error 3)"),
+        std::string("file copied: C:\\A\\a.txt -> C:\\A\\b.txt"),
+        std::string("folder created: C:\\A\\New"),
+        std::string("folder deleted with its contents: C:\\A\\New"),
+        std::string("program started: pinstall.exe -S")}) {
+    EXPECT_NE(log.find(" " + line + "\r\n"), std::string::npos) << line << "\n" << log;
+  }
 }
 
 TEST_F(UnattendedTest, AFailureIsLoggedWithTheMessageItsBoxWouldHaveShown) {
@@ -237,7 +303,8 @@ TEST_F(UnattendedTest, AFailureIsLoggedWithTheMessageItsBoxWouldHaveShown) {
   EXPECT_TRUE(machine.messageBoxes.shown.empty());
   const std::string log = Log();
   EXPECT_NE(log.find("file not deleted: " + Placed() + " (error 5: fake error 5)"),
-            std::string::npos) << log;
+            std::string::npos)
+      << log;
   EXPECT_NE(log.find("box \"VELTA/Word Translation\" (style 16432):"), std::string::npos) << log;
   EXPECT_NE(log.find("exit code 1603 (a requested operation failed)\r\n"), std::string::npos)
       << log;
@@ -247,7 +314,8 @@ TEST_F(UnattendedTest, ALogThatCannotBeWrittenAnyMoreDoesNotStopTheRun) {
   machine.processes.commandLine = "/quiet /log:C:\\Logs\\linkprep.log -W";
   // Writable at the start, refused from then on.
   int writes = 0;
-  machine.faults.FailWhen("logOutput.AppendToFile", [&](const std::string&) { return ++writes > 1; });
+  machine.faults.FailWhen("logOutput.AppendToFile",
+                          [&](const std::string&) { return ++writes > 1; });
   Restart();
   Main();
   EXPECT_EQ(FinishRun(), 0);
@@ -302,11 +370,13 @@ TEST_F(UnattendedTest, ProblemsGoToTheConsoleWithTheUsageAndToTheLog) {
   EXPECT_EQ(machine.logOutput.console,
             "Unknown switch: /x\r\n"
             "/quiet needs options that name the applications: without them only the dialog "
-            "could be shown.\r\n" + usage);
+            "could be shown.\r\n" +
+                usage);
   const std::string log = Log();
   EXPECT_NE(log.find(" Unknown switch: /x\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find("exit code 87 (switches or options that cannot be understood)"),
-            std::string::npos) << log;
+            std::string::npos)
+      << log;
 
   machine.logOutput.hasConsole = false;
   EXPECT_EQ(Run("/log:Logs\\linkprep.log -W"), 87) << "no console, no log: the code alone tells";

@@ -11,7 +11,8 @@ namespace {
 
 std::wstring Variable(const wchar_t* name) {
   std::wstring value(32768, L'\0');
-  const DWORD length = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+  const DWORD length =
+      GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
   value.resize(length < value.size() ? length : 0);
   return value;
 }
@@ -21,7 +22,8 @@ std::wstring Variable(const wchar_t* name) {
 DWORD RunWriter(const std::wstring& text) {
   SetEnvironmentVariableW(kConsoleHostVariable, nullptr);
   SetEnvironmentVariableW(kConsoleTextVariable, text.c_str());
-  std::wstring command = L"\"" + win32::ToUtf16(TestProgramFolder()) + L"\\linkprep_win32_tests.exe\"";
+  std::wstring command =
+      L"\"" + win32::ToUtf16(TestProgramFolder()) + L"\\linkprep_win32_tests.exe\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -59,8 +61,8 @@ int Host(const std::wstring& report) {
   AllocConsole();
   const DWORD with = RunWriter(L"状態 status");
   const std::wstring shown = FirstRow();
-  WriteBytes(win32::ToUtf8(report), std::to_string(without) + " " + std::to_string(with) + " " +
-                                        win32::ToUtf8(shown));
+  WriteBytes(win32::ToUtf8(report),
+             std::to_string(without) + " " + std::to_string(with) + " " + win32::ToUtf8(shown));
   return 0;
 }
 

@@ -48,11 +48,11 @@ TEST_F(LogOutputTest, AppendMakesTheFileAndAddsToItsEndByteForByte) {
 
 TEST_F(LogOutputTest, AppendRefusesWhatCannotBeWritten) {
   win32_tests::WriteBytes(scratch_ / "read-only.log", "kept");
-  ASSERT_TRUE(SetFileAttributesW(ToUtf16(scratch_ / "read-only.log").c_str(),
-                                 FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(
+      SetFileAttributesW(ToUtf16(scratch_ / "read-only.log").c_str(), FILE_ATTRIBUTE_READONLY));
   win32_tests::WriteBytes(scratch_ / "held.log", "kept");
-  const win32::UniqueFile held(CreateFileW(ToUtf16(scratch_ / "held.log").c_str(), GENERIC_READ,
-                                           0, nullptr, OPEN_EXISTING, 0, nullptr));
+  const win32::UniqueFile held(CreateFileW(ToUtf16(scratch_ / "held.log").c_str(), GENERIC_READ, 0,
+                                           nullptr, OPEN_EXISTING, 0, nullptr));
   ASSERT_TRUE(held);
   EXPECT_FALSE(output_.AppendToFile(scratch_ / "missing\\run.log", "x"));
   EXPECT_FALSE(output_.AppendToFile(scratch_.Path(), "x")) << "a folder";

@@ -47,8 +47,8 @@ bool Win32LogOutput::WriteToConsole(const std::string& text) noexcept {
   if (IsGiven(given)) return WriteAll(given, text);
   if (!HasParentConsole()) return false;
   const UniqueFile console(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                       OPEN_EXISTING, 0, nullptr));
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                       0, nullptr));
   return console && WriteAll(console.Get(), text);
 }
 
@@ -66,8 +66,7 @@ bool Win32LogOutput::HasParentConsole() noexcept {
 platform::LocalTime Win32LogOutput::Now() noexcept {
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond,
-          now.wMilliseconds};
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
 }
 
 std::optional<std::string> Win32LogOutput::TempFolder() noexcept {
