@@ -3,6 +3,7 @@
 #include "platform/components.h"
 #include "platform/files.h"
 #include "platform/form_host.h"
+#include "platform/log_output.h"
 #include "platform/message_box.h"
 #include "platform/os_version.h"
 #include "platform/processes.h"
@@ -26,6 +27,7 @@ struct Platform {
   MessageBoxes& messageBoxes;
   ComponentQuery& components;
   FormHost& formHost;
+  LogOutput& logOutput;
 };
 
 // Installs the services the program uses from now on (the real ones in

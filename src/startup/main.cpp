@@ -19,6 +19,11 @@
 #include "core/settings_file.h"
 #include "core/single_instance.h"
 #include "ui/startup_error.h"
+#include "core/run_log.h"
+#include "core/unattended.h"
+#include "startup/unattended_run.h"
+#include "ui/run_switches.h"
+#include "ui/status_report.h"
 
 namespace {
 
@@ -61,14 +66,18 @@ void ResetModeAndComponentFlags() {
 void StartUp() {
   std::vector<std::string> words(2);
   ReadLanguage();
+  if (!BeginRun()) return;
   const platform::WindowHandle window = frmSetup().hWnd();
   if (!CheckSingleInstance(window, kInstanceName)) {
+    NoteOutcome(RunOutcome::AnotherCopyRuns);
+    LogLine("another copy of the program is running");
     UnloadFrmSetup();
     return;
   }
   const std::string folder = EnterSystemFolder();
   words[1] = "";
   ParseCommandLine(words);
+  DropSwitchWords(words);  // read at the start
   App.Title = ApplicationTitle();
   App.HelpFile = folder + kHelpFileSuffix;
   App.ProductFolder = folder;
@@ -78,6 +87,8 @@ void StartUp() {
   QueryComponents();
   DiscoverApplications();
   SurveyLinkedState();
+  LogStartUpState(folder);
+  if (UnattendedRun.status) return ReportStatus(words);
   ExecCommandLine(words);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "core/global_settings.h"
 #include "core/product.h"
+#include "core/unattended.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void RemoveAll() {
       RegCreateSubKey(platform::kHkeyCurrentUser, kProductVersionKey, "LINKPREP") &&
       RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "0");
   if (answer == platform::kIdAbort) {
+    NoteOutcome(RunOutcome::Stopped);
     // The result is a courtesy to the uninstaller: nobody is told when it cannot be written.
     if (zeroWritten) static_cast<void>(RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "-1"));
   } else {

@@ -93,6 +93,11 @@ def state_differences(run: Run, prefix: Prefix) -> list[str]:
         now = read(prefix, path)
         if now != expected:
             found.append(f"file {path}: {_text(now)}, expected {_text(expected)}")
+    for path, texts in run.files_holding.items():
+        now = machine_state.file_text(prefix, path)
+        missing = [text for text in texts if now is None or text not in now]
+        if missing:
+            found.append(f"file {path} lacks {_text(missing)}; it holds {_text(now)}")
     keys = {key: machine_state.registry_values(prefix, key) for key, _ in run.registry}
     for (key, name), expected in run.registry.items():
         now = (keys[key] or {}).get(name)

@@ -18,7 +18,8 @@ class Run:
     """One start of a program under the driver, and what must be seen: the
     reported boxes, dialogs and second copies in order (each compared on the
     fields its expectation names), the exit code, and afterwards the files
-    (exact text, or bytes for a file in the system's code page; None: absent)
+    (exact text, or bytes for a file in the system's code page; None: absent),
+    the texts a file must hold somewhere (a log whose lines carry the time)
     and registry values ((key, name): text, None: absent)."""
     args: list[str] = field(default_factory=list)
     line: str | None = None  # instead of args: the arguments exactly as a user types them
@@ -30,6 +31,7 @@ class Run:
     program: str = PROGRAM_EXE
     screenshots: list[str] = field(default_factory=list)
     files: dict[str, str | bytes | None] = field(default_factory=dict)
+    files_holding: dict[str, list[str]] = field(default_factory=dict)
     registry: dict[tuple[str, str], str | None] = field(default_factory=dict)
 
 

@@ -1,5 +1,6 @@
 """Every end-to-end journey, in the order they run."""
 from command_line_scenarios import COMMAND_LINE
+from deployment_scenarios import DEPLOYMENT
 from dialog_scenarios import DIALOG
 from driver_scenarios import DRIVER
 from excel_scenarios import EXCEL
@@ -7,4 +8,5 @@ from plugin_scenarios import PLUGINS
 from powerpoint_scenarios import POWERPOINT
 from startup_scenarios import START_UP
 
-SCENARIOS = DRIVER + START_UP + DIALOG + COMMAND_LINE + EXCEL + POWERPOINT + PLUGINS
+SCENARIOS = (DRIVER + START_UP + DIALOG + COMMAND_LINE + EXCEL + POWERPOINT + PLUGINS +
+             DEPLOYMENT)

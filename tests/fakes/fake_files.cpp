@@ -262,6 +262,22 @@ platform::FileResult FakeFileSystem::DeleteFile(const std::string& path) noexcep
   return std::nullopt;
 }
 
+platform::FileResult FakeFileSystem::AppendToFile(const std::string& path,
+                                                  const std::string& text) {
+  const Place place = Locate(path, true);
+  if (!place.exists) {
+    if (!place.parentIsFolder) return Missing(place);
+    Create(place.parentKey, place.name, Entry{"", "", platform::kAttrArchive, text, ""});
+    return std::nullopt;
+  }
+  Entry& entry = entries_.at(place.key);
+  if (entry.attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) {
+    return Error(kErrorAccessDenied);
+  }
+  entry.content += text;
+  return std::nullopt;
+}
+
 platform::FileResult FakeFileSystem::CreateFolder(const std::string& path) noexcept {
   if (faults_.ShouldFail("files.CreateFolder", path)) {
     return Error(faults_.CodeFor("files.CreateFolder", kErrorAccessDenied));

@@ -2,6 +2,7 @@
 #include "code_page.h"
 #include "fake_files.h"
 #include "fake_form_host.h"
+#include "fake_log_output.h"
 #include "fake_message_boxes.h"
 #include "fake_profile.h"
 #include "fake_registry.h"
@@ -28,10 +29,11 @@ struct FakeMachine {
   FakeMessageBoxes messageBoxes;
   FakeComponentQuery components;
   FakeFormHost formHost{windowing, faults};
+  FakeLogOutput logOutput{files, faults};
 
   platform::Platform services{registry,   profile,   osVersion,    shellFolders,
                               files,      automation, windowing,   processes,
-                              messageBoxes, components, formHost};
+                              messageBoxes, components, formHost, logOutput};
 };
 
 }  // namespace fakes

@@ -5,6 +5,7 @@
 
 #include "core/global_settings.h"
 #include "core/last_error.h"
+#include "core/unattended.h"
 #include "fake_machine.h"
 #include "ui/frm_setup.h"
 
@@ -23,6 +24,7 @@ class MachineTest : public ::testing::Test {
   MachineTest() {
     GlobalSettings = {};
     App = {};
+    UnattendedRun = {};
     ClearLastError();
     platform::Install(&machine.services);
     machine.files.AddFolder(kProgramFolder);
@@ -36,6 +38,7 @@ class MachineTest : public ::testing::Test {
     UnloadFrmSetup();
     GlobalSettings = {};
     App = {};
+    UnattendedRun = {};
     machine.messageBoxes.shown.clear();
   }
 

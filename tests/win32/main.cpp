@@ -1,11 +1,13 @@
 // The win32 adapter tests. Started by a test with kArgumentsReportVariable
-// set, the program only reports its own command-line arguments and ends.
+// set, the program only reports its own command-line arguments and ends;
+// console_child.h tells the other parts it may be started to play.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_processes.h"
+#include "console_child.h"
 #include "test_support.h"
 
 namespace {
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   if (const std::wstring reportFile = ArgumentsReportFile(); !reportFile.empty()) {
     return ReportArguments(reportFile);
   }
+  if (const auto code = win32_tests::PlayConsolePart()) return *code;
   // What the contract tables measure strings in.
   std::printf("system code page %u\n", GetACP());
   // As in the program: one apartment-threaded COM thread.

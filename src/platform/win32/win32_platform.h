@@ -4,6 +4,7 @@
 #include "platform/win32/win32_components.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_form_host.h"
+#include "platform/win32/win32_log_output.h"
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_os_version.h"
 #include "platform/win32/win32_processes.h"
@@ -31,9 +32,10 @@ struct Win32Platform {
   Win32MessageBoxes messageBoxes;
   Win32ComponentQuery components;
   Win32FormHost formHost;
+  Win32LogOutput logOutput;
   platform::Platform services{
       registry, profile, osVersion, shellFolders, files, automation,
-      windowing, processes, messageBoxes, components, formHost};
+      windowing, processes, messageBoxes, components, formHost, logOutput};
 };
 
 }  // namespace win32

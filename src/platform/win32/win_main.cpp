@@ -6,6 +6,7 @@
 #include "platform/win32/system_library.h"
 #include "platform/win32/win32_platform.h"
 #include "startup/main.h"
+#include "startup/unattended_run.h"
 
 namespace {
 
@@ -27,12 +28,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  int exitCode = 0;
   {
     win32::Win32Platform real;
     platform::Install(&real.services);
     Main();
     real.formHost.RunUntilClosed();
+    exitCode = FinishRun();
   }
   if (SUCCEEDED(com)) CoUninitialize();
-  return 0;
+  return exitCode;
 }

@@ -107,7 +107,9 @@ bool Driver::Perform(const Action& action, HWND window) {
       Report(window);
       return true;
     case Action::Kind::RunAgain:
-      return RunAgain();
+      return RunAgain(commandLine_);
+    case Action::Kind::RunWith:
+      return RunAgain(program_.empty() ? L"" : program_ + L" " + action.argument);
     case Action::Kind::Close:
       PostMessageW(window, WM_CLOSE, 0, 0);
       break;
@@ -139,8 +141,8 @@ bool Driver::Screenshot(HWND window, const std::wstring& name) {
 
 // Reported as "ran" with its time and exit code; a copy still running after
 // the patience has its windows reported and is ended, without a code.
-bool Driver::RunAgain() {
-  auto copy = commandLine_.empty() ? std::nullopt : WatchedProcess::Start(commandLine_);
+bool Driver::RunAgain(const std::wstring& commandLine) {
+  auto copy = commandLine.empty() ? std::nullopt : WatchedProcess::Start(commandLine);
   if (!copy) {
     Event(L"error", L"cannot start a second copy");
     return false;

@@ -15,12 +15,15 @@
 // or a new one has come.
 class Driver {
  public:
-  // commandLine: what run-again starts; "" when the driver did not start the program.
-  Driver(ReportSink& sink, Script script, std::wstring shotsFolder, std::wstring commandLine)
+  // commandLine: what run-again starts, program: what run-with starts with
+  // other arguments; both "" when the driver did not start the program.
+  Driver(ReportSink& sink, Script script, std::wstring shotsFolder, std::wstring commandLine,
+         std::wstring program)
       : sink_(sink),
         script_(std::move(script)),
         shotsFolder_(std::move(shotsFolder)),
-        commandLine_(std::move(commandLine)) {}
+        commandLine_(std::move(commandLine)),
+        program_(std::move(program)) {}
 
   // One look at the screen: new windows are reported, then the steps taken.
   void Poll(const WatchedProcess& watched);
@@ -31,7 +34,7 @@ class Driver {
   HWND Newest(const std::vector<HWND>& shown) const;
   bool Perform(const Action& action, HWND window);
   bool Screenshot(HWND window, const std::wstring& name);
-  bool RunAgain();
+  bool RunAgain(const std::wstring& commandLine);
   void Report(HWND window);
   void Event(const std::wstring& event, const std::wstring& detail);
 
@@ -39,6 +42,7 @@ class Driver {
   Script script_;
   std::wstring shotsFolder_;
   std::wstring commandLine_;
+  std::wstring program_;
   std::vector<HWND> seen_;  // in the order they appeared
   std::optional<std::vector<HWND>> awaited_;  // what was shown when a change was asked for
 };

@@ -54,7 +54,8 @@ int wmain(int argc, wchar_t** argv) {
   auto watched = Watch(*options, error);
   if (!watched) return Fail(error);
 
-  Driver driver(sink, std::move(*script), options->shotsFolder, options->runCommandLine);
+  Driver driver(sink, std::move(*script), options->shotsFolder, options->runCommandLine,
+                options->runProgram);
   const ULONGLONG deadline = GetTickCount64() + options->timeoutSeconds * 1000ULL;
   for (;;) {
     watched->Poll();

@@ -58,6 +58,7 @@ std::optional<Options> ParseOptions(int argc, wchar_t** argv, std::wstring& erro
     }
     if (name == L"--run") {
       if (i + 1 >= argc) break;
+      options.runProgram = Quoted(argv[i + 1]);
       for (int j = i + 1; j < argc; ++j) {
         if (j > i + 1) options.runCommandLine += L' ';
         options.runCommandLine += Quoted(argv[j]);

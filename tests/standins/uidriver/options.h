@@ -15,6 +15,7 @@ struct Options {
   DWORD timeoutSeconds = 30;
   std::wstring scriptText;        // steps separated by commas or line breaks
   std::wstring runCommandLine;    // program and arguments, quoted for CreateProcess
+  std::wstring runProgram;        // the program alone, quoted
   DWORD processId = 0;
   std::wstring exeName;
 };
@@ -29,4 +30,4 @@ inline constexpr wchar_t kUsage[] =
     L"                     | --exe NAME)\n"
     L"steps: click:CAPTION|OK|Cancel|Abort|Retry|Ignore|Yes|No|Help|default,\n"
     L"       tick:CAPTION START, untick:CAPTION START, tick-all, key:F1|Esc|Enter,\n"
-    L"       minimise, report, run-again, close, screenshot:NAME, wait\n";
+    L"       minimise, report, run-again, run-with:ARGUMENTS, close, screenshot:NAME, wait\n";

@@ -12,7 +12,7 @@ struct Verb {
   bool needsArgument;
 };
 
-constexpr std::array<Verb, 11> kVerbs{{{L"click", Action::Kind::Click, true},
+constexpr std::array<Verb, 12> kVerbs{{{L"click", Action::Kind::Click, true},
                                        {L"tick", Action::Kind::Tick, true},
                                        {L"untick", Action::Kind::Untick, true},
                                        {L"tick-all", Action::Kind::TickAll, false},
@@ -20,6 +20,7 @@ constexpr std::array<Verb, 11> kVerbs{{{L"click", Action::Kind::Click, true},
                                        {L"minimise", Action::Kind::Minimise, false},
                                        {L"report", Action::Kind::Report, false},
                                        {L"run-again", Action::Kind::RunAgain, false},
+                                       {L"run-with", Action::Kind::RunWith, true},
                                        {L"close", Action::Kind::Close, false},
                                        {L"screenshot", Action::Kind::Screenshot, true},
                                        {L"wait", Action::Kind::Wait, false}}};

@@ -20,6 +20,7 @@ struct Action {
     Minimise,    // minimise the window
     Report,      // report the window again, as it is now
     RunAgain,    // run-again starts a second copy of the program, waits for its end
+    RunWith,     // run-with:ARGUMENTS the same with these arguments instead of the first copy's
     Close,       // close closes the window as its close box would
     Screenshot,  // screenshot:NAME saves the window as NAME.bmp; the window stays
     Wait,        // wait leaves the window to close by other means

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Switches written in front of the command line's words, each beginning
+// with "/", in any case; a "/" word after the first other word is one of
+// those words, as it always was:
+//   /quiet        no window and no box: each box is answered without a person
+//   /log[:PATH]   a log appended to PATH, or to LinkPrep.log in the user's
+//                 temporary folder
+//   /status       the survey, to the log and the console; nothing is changed
+// A run given any of them ends with an exit code.
+
+// Reads the switches from the process's command line, checks the words that
+// follow them and starts the log. False when the switches or the words cannot
+// be understood: the problems are in the log and on the console, and the run
+// must end here, having changed nothing.
+[[nodiscard]] bool ReadRunSwitches();
+// Takes the switch words off the front of a list that ParseCommandLine filled.
+void DropSwitchWords(std::vector<std::string>& words);

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// What a run told switches it cannot understand says, in the current language.
+
+std::string UnknownSwitchMessage(const std::string& word);
+std::string LogGivenTwiceMessage();
+std::string LogNamesNoFileMessage();
+std::string LogNotFullPathMessage(const std::string& path);
+std::string LogPathTooLongMessage(const std::string& path);
+std::string LogNotWritableMessage(const std::string& path);
+std::string NoTempFolderMessage();
+std::string QuietNeedsOptionsMessage();
+std::string StatusTakesOptionsOnlyMessage(const std::string& word);
+std::string NotUnderstoodMessage(const std::string& word);
+std::string NoApplicationNamedMessage();
+// How the command line is written; the options come from the application rows.
+std::string UsageMessage();
