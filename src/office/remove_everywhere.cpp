@@ -1,6 +1,8 @@
 #include "office/remove_everywhere.h"
 
+#include "core/file_exists.h"
 #include "core/global_settings.h"
+#include "core/path_text.h"
 #include "office/office_keys.h"
 #include "platform/platform.h"
 
@@ -24,4 +26,17 @@ void RemoveRecordedInstallation(InstallInfoReader readRecord, std::string& insta
   GlobalSettings.CmdLineMode = true;
   RemoveAndReport(setup, failed);
   GlobalSettings.CmdLineMode = false;
+}
+
+void RemoveAddinFileEverywhere(const AddinFileRemoval& removal, const FailureBox& failed) {
+  if (PerUserLayout(removal.version)) {
+    removal.sweepProfiles();
+  } else {
+    // No folder known: nothing to look for, least of all at a drive's root.
+    const std::string folder = removal.userFolder();
+    if (!folder.empty() && FileExists(WithSeparator(folder) + removal.fileName)) {
+      RemoveAndReport(removal.setup, failed);
+    }
+  }
+  RemoveRecordedInstallation(removal.readRecord, removal.installInfo, removal.setup, failed);
 }

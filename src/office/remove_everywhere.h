@@ -21,3 +21,17 @@ void RemoveAndReport(OfficeSetup setup, const FailureBox& failed);
 // there too, unattended, as the record says; installInfo receives the folder.
 void RemoveRecordedInstallation(InstallInfoReader readRecord, std::string& installInfo,
                                 OfficeSetup setup, const FailureBox& failed);
+
+// What Word and Excel are, to the removal of their add-in file everywhere.
+struct AddinFileRemoval {
+  const std::string& version;
+  void (*sweepProfiles)();       // takes the add-in from every user profile
+  std::string (*userFolder)();   // the folder the add-in is installed into
+  const char* fileName;
+  OfficeSetup setup;
+  InstallInfoReader readRecord;
+  std::string& installInfo;
+};
+// Sweeps every profile in the per-user layout; otherwise removes the current
+// user's copy through the entry, when there is one. Then the recorded folder.
+void RemoveAddinFileEverywhere(const AddinFileRemoval& removal, const FailureBox& failed);

@@ -1,8 +1,6 @@
 #include "word/word_remove_all.h"
 
-#include "core/file_exists.h"
 #include "core/global_settings.h"
-#include "core/path_text.h"
 #include "office/remove_everywhere.h"
 #include "word/word_folders.h"
 #include "word/word_install_info.h"
@@ -11,15 +9,8 @@
 #include "word/word_startup.h"
 
 void RemoveWordEverywhere(const FailureBox& failed) {
-  if (PerUserLayout(GlobalSettings.WordVersion)) {
-    RemoveWordAddinFromAllProfiles();
-  } else {
-    // No Startup folder known: nothing to look for, least of all at a drive's root.
-    const std::string folder = GetWordStartupPath();
-    if (!folder.empty() && FileExists(WithSeparator(folder) + kWordTemplate)) {
-      RemoveAndReport(WordSetup, failed);
-    }
-  }
-  RemoveRecordedInstallation(GetWordInstallInfo, GlobalSettings.WordInstallInfo, WordSetup,
-                             failed);
+  RemoveAddinFileEverywhere({GlobalSettings.WordVersion, RemoveWordAddinFromAllProfiles,
+                             GetWordStartupPath, kWordTemplate, WordSetup, GetWordInstallInfo,
+                             GlobalSettings.WordInstallInfo},
+                            failed);
 }
