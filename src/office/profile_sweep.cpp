@@ -56,7 +56,8 @@ bool PassesALink(const std::string& profile, const std::string& tail) {
   std::string folder = profile;
   for (std::size_t start = 0; start < tail.size();) {
     const std::size_t end = std::min(tail.find('\\', start), tail.size());
-    folder += "\\" + tail.substr(start, end - start);
+    folder += '\\';
+    folder.append(tail, start, end - start);
     const auto attributes = sys().files.FindEntry(folder);
     if (!attributes || (*attributes & platform::kAttrReparsePoint)) return true;
     start = end + 1;
