@@ -6,7 +6,8 @@ from driver_scenarios import DRIVER
 from excel_scenarios import EXCEL
 from plugin_scenarios import PLUGINS
 from powerpoint_scenarios import POWERPOINT
+from remove_all_scenarios import REMOVE_ALL
 from startup_scenarios import START_UP
 
 SCENARIOS = (DRIVER + START_UP + DIALOG + COMMAND_LINE + EXCEL + POWERPOINT + PLUGINS +
-             DEPLOYMENT)
+             REMOVE_ALL + DEPLOYMENT)
