@@ -44,7 +44,7 @@ def run_on(prefix: wine.Prefix, scenario: Scenario, run_dir: Path) -> list[str]:
         return found
     for number, run in enumerate(scenario.runs, 1):
         report = driver.run(prefix, run.program, run.args, run.script, run_dir / str(number),
-                            line=run.line)
+                            timeout=run.timeout, line=run.line, start_in=run.start_in)
         shown = run.line if run.line is not None else ' '.join(run.args)
         where = f"run {number} ({shown or 'no arguments'}): "
         found += [where + line for line in report_differences(run, report, SCREENSHOTS)]

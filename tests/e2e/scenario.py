@@ -1,6 +1,9 @@
 """What a scenario is: a machine, the programs run on it, and what must be
 seen on the screen and found on the machine afterwards."""
 from dataclasses import dataclass, field
+from typing import Callable
+
+from rig.wine import Prefix
 
 from rig.machine import PROGRAM_EXE
 
@@ -19,8 +22,9 @@ class Run:
     reported boxes, dialogs and second copies in order (each compared on the
     fields its expectation names), the exit code, and afterwards the files
     (exact text, or bytes for a file in the system's code page; None: absent),
-    the texts a file must hold somewhere (a log whose lines carry the time)
-    and registry values ((key, name): text, None: absent)."""
+    the texts a file must hold somewhere (a log whose lines carry the time),
+    registry values ((key, name): text, None: absent), and what a check of
+    the scenario's own finds wrong with the machine."""
     args: list[str] = field(default_factory=list)
     line: str | None = None  # instead of args: the arguments exactly as a user types them
     script: list[str] = field(default_factory=list)
@@ -29,10 +33,13 @@ class Run:
     second_copies: list[dict] = field(default_factory=list)
     exit_code: int | None = None  # None: any code, as long as the program ends by itself
     program: str = PROGRAM_EXE
+    start_in: str | None = None  # the program's current directory; None: the driver's
+    timeout: int = 30  # seconds the driver waits for the program to end
     screenshots: list[str] = field(default_factory=list)
     files: dict[str, str | bytes | None] = field(default_factory=dict)
     files_holding: dict[str, list[str]] = field(default_factory=dict)
     registry: dict[tuple[str, str], str | None] = field(default_factory=dict)
+    check: Callable[[Prefix], list[str]] | None = None
 
 
 @dataclass

@@ -4,9 +4,10 @@ from deployment_scenarios import DEPLOYMENT
 from dialog_scenarios import DIALOG
 from driver_scenarios import DRIVER
 from excel_scenarios import EXCEL
+from hardening_scenarios import HARDENING
 from plugin_scenarios import PLUGINS
 from powerpoint_scenarios import POWERPOINT
 from startup_scenarios import START_UP
 
 SCENARIOS = (DRIVER + START_UP + DIALOG + COMMAND_LINE + EXCEL + POWERPOINT + PLUGINS +
-             DEPLOYMENT)
+             DEPLOYMENT + HARDENING)
