@@ -103,6 +103,8 @@ def state_differences(run: Run, prefix: Prefix) -> list[str]:
         now = (keys[key] or {}).get(name)
         if now != expected:
             found.append(f"registry {key} \"{name}\": {_text(now)}, expected {_text(expected)}")
+    if run.check:
+        found += run.check(prefix)
     return found
 
 

@@ -5,6 +5,7 @@ from dataclasses import dataclass, field
 
 from rig.machine import PROGRAM_EXE
 from rig.snapshot import Changes, Snapshot
+from rig.wine import Prefix
 
 
 @dataclass
@@ -25,7 +26,8 @@ class Run:
     and registry values ((key, name): text, None: absent). Given changes,
     the whole machine is compared before and after the run: what changed
     must be exactly that. Each machine check looks at the whole machine
-    afterwards and returns what it found wrong."""
+    afterwards, and the run's own check at the prefix; each returns what it
+    found wrong."""
     args: list[str] = field(default_factory=list)
     line: str | None = None  # instead of args: the arguments exactly as a user types them
     script: list[str] = field(default_factory=list)
@@ -34,6 +36,8 @@ class Run:
     second_copies: list[dict] = field(default_factory=list)
     exit_code: int | None = None  # None: any code, as long as the program ends by itself
     program: str = PROGRAM_EXE
+    start_in: str | None = None  # the program's current directory; None: the driver's
+    timeout: int = 30  # seconds the driver waits for the program to end
     screenshots: list[str] = field(default_factory=list)
     files: dict[str, str | bytes | None] = field(default_factory=dict)
     files_holding: dict[str, list[str]] = field(default_factory=dict)
@@ -41,6 +45,7 @@ class Run:
     before: list[Command] = field(default_factory=list)  # run just before the program
     changes: Changes | None = None
     machine_checks: list[Callable[[Snapshot], list[str]]] = field(default_factory=list)
+    check: Callable[[Prefix], list[str]] | None = None
 
 
 @dataclass
