@@ -249,7 +249,7 @@ std::string FakeFileSystem::ShortPath(const std::string& path) const {
 
 // FindFirstFile looks up the last name itself: a junction is reported, not followed.
 std::optional<std::uint32_t> FakeFileSystem::FindEntry(const std::string& path) noexcept {
-  if (faults_.ShouldFail("files.FindEntry", path)) return std::nullopt;
+  if (faults_.ShouldFail(Operation::FilesFindEntry, path)) return std::nullopt;
   if (path.find_first_of("*?") != std::string::npos) return std::nullopt;
   if (path.empty() || path.back() == '\\' || path.back() == '/') return std::nullopt;
   const Place place = Locate(path, false);
@@ -258,6 +258,7 @@ std::optional<std::uint32_t> FakeFileSystem::FindEntry(const std::string& path) 
 }
 
 bool FakeFileSystem::SameFile(const std::string& first, const std::string& second) noexcept {
+  if (faults_.ShouldFail(Operation::FilesSameFile, first)) return false;
   const Place a = Locate(first, true);
   const Place b = Locate(second, true);
   return a.exists && b.exists && a.key == b.key;
@@ -265,8 +266,8 @@ bool FakeFileSystem::SameFile(const std::string& first, const std::string& secon
 
 platform::FileResult FakeFileSystem::CopyFile(const std::string& from,
                                               const std::string& to) noexcept {
-  if (faults_.ShouldFail("files.CopyFile", to)) {
-    return Error(faults_.CodeFor("files.CopyFile", kErrorAccessDenied));
+  if (faults_.ShouldFail(Operation::FilesCopyFile, to)) {
+    return Error(faults_.CodeFor(Operation::FilesCopyFile, kErrorAccessDenied));
   }
   const Place source = Locate(from, true);
   if (!source.exists) return Missing(source);
@@ -292,8 +293,8 @@ platform::FileResult FakeFileSystem::CopyFile(const std::string& from,
 }
 
 platform::FileResult FakeFileSystem::ClearReadOnly(const std::string& path) noexcept {
-  if (faults_.ShouldFail("files.ClearReadOnly", path)) {
-    return Error(faults_.CodeFor("files.ClearReadOnly", kErrorAccessDenied));
+  if (faults_.ShouldFail(Operation::FilesClearReadOnly, path)) {
+    return Error(faults_.CodeFor(Operation::FilesClearReadOnly, kErrorAccessDenied));
   }
   const Place place = Locate(path, true);
   if (!place.exists) return Missing(place);
@@ -302,8 +303,8 @@ platform::FileResult FakeFileSystem::ClearReadOnly(const std::string& path) noex
 }
 
 platform::FileResult FakeFileSystem::DeleteFile(const std::string& path) noexcept {
-  if (faults_.ShouldFail("files.DeleteFile", path)) {
-    return Error(faults_.CodeFor("files.DeleteFile", kErrorAccessDenied));
+  if (faults_.ShouldFail(Operation::FilesDeleteFile, path)) {
+    return Error(faults_.CodeFor(Operation::FilesDeleteFile, kErrorAccessDenied));
   }
   const Place place = Locate(path, false);
   if (!place.exists) return Missing(place);
@@ -333,8 +334,8 @@ platform::FileResult FakeFileSystem::AppendToFile(const std::string& path,
 }
 
 platform::FileResult FakeFileSystem::CreateFolder(const std::string& path) noexcept {
-  if (faults_.ShouldFail("files.CreateFolder", path)) {
-    return Error(faults_.CodeFor("files.CreateFolder", kErrorAccessDenied));
+  if (faults_.ShouldFail(Operation::FilesCreateFolder, path)) {
+    return Error(faults_.CodeFor(Operation::FilesCreateFolder, kErrorAccessDenied));
   }
   const Place place = Locate(path, true);
   if (place.exists) return Error(kErrorAlreadyExists);
@@ -345,7 +346,7 @@ platform::FileResult FakeFileSystem::CreateFolder(const std::string& path) noexc
 
 std::optional<std::vector<platform::DirEntry>> FakeFileSystem::Enumerate(
     const std::string& pattern) noexcept {
-  if (faults_.ShouldFail("files.Enumerate", pattern)) return std::nullopt;
+  if (faults_.ShouldFail(Operation::FilesEnumerate, pattern)) return std::nullopt;
   const std::string full = FullPath(pattern, currentDirectory_);
   if (full.empty()) return std::nullopt;
   const std::size_t cut = full.rfind('\\');
@@ -364,7 +365,7 @@ std::optional<std::vector<platform::DirEntry>> FakeFileSystem::Enumerate(
 }
 
 platform::FileResult FakeFileSystem::DeleteFolderTree(const std::string& path) noexcept {
-  if (faults_.ShouldFail("files.DeleteFolderTree", path)) return Error(kErrorAccessDenied);
+  if (faults_.ShouldFail(Operation::FilesDeleteFolderTree, path)) return Error(kErrorAccessDenied);
   const Place place = Locate(path, false);
   if (!place.exists || IsRootKey(place.key) || !IsFolder(place.key)) {
     return platform::SysError{kFsoFileNotFound, "File not found"};
@@ -385,7 +386,7 @@ platform::FileResult FakeFileSystem::DeleteFolderTree(const std::string& path) n
 // As GetFullPathName: a path the system takes as it is ("\\?\", "\\.\")
 // stays so; a device name is the device; a share keeps its server and share.
 std::optional<std::string> FakeFileSystem::FullPathName(const std::string& path) noexcept {
-  if (path.empty() || faults_.ShouldFail("files.FullPathName", path)) return std::nullopt;
+  if (faults_.ShouldFail(Operation::FilesFullPathName, path) || path.empty()) return std::nullopt;
   std::string p = path;
   for (char& c : p) {
     if (c == '/') c = '\\';
@@ -400,7 +401,8 @@ std::optional<std::string> FakeFileSystem::FullPathName(const std::string& path)
 // A drive made current keeps its current directory when it is current already.
 platform::FileResult FakeFileSystem::SetCurrentDrive(char letter) noexcept {
   const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  if (faults_.ShouldFail("files.SetCurrentDrive") || !drives_.count(drive)) {
+  if (faults_.ShouldFail(Operation::FilesSetCurrentDrive, std::string(1, drive)) ||
+      !drives_.count(drive)) {
     return Error(kErrorPathNotFound);
   }
   if (DriveOf(currentDirectory_) != drive) currentDirectory_ = std::string(1, drive) + ":\\";
@@ -409,7 +411,7 @@ platform::FileResult FakeFileSystem::SetCurrentDrive(char letter) noexcept {
 
 // The current directory is the full path as given, not the names it leads to.
 platform::FileResult FakeFileSystem::SetCurrentDirectory(const std::string& path) noexcept {
-  if (faults_.ShouldFail("files.SetCurrentDirectory", path)) return Error(kErrorPathNotFound);
+  if (faults_.ShouldFail(Operation::FilesSetCurrentDirectory, path)) return Error(kErrorPathNotFound);
   const Place place = Locate(path, true);
   if (!place.exists) return Missing(place);
   if (!IsFolder(place.key)) return Error(kErrorDirectory);

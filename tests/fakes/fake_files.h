@@ -30,7 +30,7 @@ inline constexpr std::uint32_t kFsoPermissionDenied = 0x800A0046;
 // hidden one overwritten by a copy.
 class FakeFileSystem : public platform::FileSystem {
  public:
-  explicit FakeFileSystem(const Faults& faults) : faults_(faults) {}
+  explicit FakeFileSystem(Faults& faults) : faults_(faults) {}
 
   // Test set-up, with full paths: parents are made as needed; the drive comes into being.
   void AddFolder(const std::string& path, std::uint32_t attributes = platform::kAttrDirectory);
@@ -63,12 +63,17 @@ class FakeFileSystem : public platform::FileSystem {
   platform::FileResult DeleteFolderTree(const std::string& path) noexcept override;
   platform::FileResult SetCurrentDrive(char letter) noexcept override;
   platform::FileResult SetCurrentDirectory(const std::string& path) noexcept override;
-  std::string CurrentDirectory() noexcept override { return currentDirectory_; }
+  // A failed call gives "", as GetCurrentDirectory's adapter does.
+  std::string CurrentDirectory() noexcept override {
+    return faults_.ShouldFail(Operation::FilesCurrentDirectory) ? "" : currentDirectory_;
+  }
   std::optional<std::string> FullPathName(const std::string& path) noexcept override;
   // What appending to a file does (the log's output uses it): the file is
   // made when missing, never its folder; a folder or a read-only file refuses.
   platform::FileResult AppendToFile(const std::string& path, const std::string& text);
-  std::string ProgramFolder() noexcept override { return programFolder_; }
+  std::string ProgramFolder() noexcept override {
+    return faults_.ShouldFail(Operation::FilesProgramFolder) ? "" : programFolder_;
+  }
 
  private:
   struct Entry {
@@ -95,7 +100,7 @@ class FakeFileSystem : public platform::FileSystem {
   static platform::SysError Error(std::uint32_t code);
   platform::SysError Missing(const Place& place) const;
 
-  const Faults& faults_;
+  Faults& faults_;
   std::map<std::string, Entry> entries_;  // by folded full path
   std::set<char> drives_;                 // upper-case letters
   std::string currentDirectory_ = "C:\\";

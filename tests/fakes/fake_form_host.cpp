@@ -6,7 +6,7 @@ namespace fakes {
 
 std::optional<platform::WindowHandle> FakeFormHost::Create(const platform::FormDesign& formDesign,
                                                            platform::FormEvents& events) noexcept {
-  if (faults_.ShouldFail("formHost.Create")) return std::nullopt;
+  if (faults_.ShouldFail(Operation::FormHostCreate)) return std::nullopt;
   design = formDesign;
   events_ = &events;
   controls_.clear();
@@ -16,7 +16,7 @@ std::optional<platform::WindowHandle> FakeFormHost::Create(const platform::FormD
   window = windowing_.AddWindow(kOwnThread, "ThunderRT6FormDC");
   // Made hidden, where the host centred it.
   auto* made = windowing_.Get(window);
-  const auto [twipsX, twipsY] = windowing_.TwipsPerPixel();
+  const auto [twipsX, twipsY] = windowing_.twipsPerPixel;
   made->visible = false;
   made->x = placement.left / twipsX;
   made->y = placement.top / twipsY;
@@ -97,6 +97,7 @@ void FakeFormHost::Close() {
 }
 
 void FakeFormHost::SetVisible(const std::string& control, bool visible) noexcept {
+  faults_.Record(Operation::FormHostSetVisible, control);
   if (control.empty()) {
     if (auto* shown = windowing_.Get(window)) shown->visible = visible;
   } else if (Control* c = Named(control)) {
@@ -105,19 +106,23 @@ void FakeFormHost::SetVisible(const std::string& control, bool visible) noexcept
 }
 
 void FakeFormHost::SetEnabled(const std::string& control, bool enabled) noexcept {
+  faults_.Record(Operation::FormHostSetEnabled, control);
   if (Control* c = Named(control)) c->enabled = enabled;
 }
 
 void FakeFormHost::SetChecked(const std::string& control, bool checked) noexcept {
+  faults_.Record(Operation::FormHostSetChecked, control);
   if (Control* c = Named(control)) c->checked = checked;
 }
 
 bool FakeFormHost::IsChecked(const std::string& control) noexcept {
+  faults_.Record(Operation::FormHostIsChecked, control);
   const Control* c = Named(control);
   return c && c->checked;
 }
 
 void FakeFormHost::SetCaption(const std::string& control, const std::string& text) noexcept {
+  faults_.Record(Operation::FormHostSetCaption, control);
   if (control.empty()) {
     design.caption = text;
   } else if (Control* c = Named(control)) {
@@ -126,6 +131,7 @@ void FakeFormHost::SetCaption(const std::string& control, const std::string& tex
 }
 
 void FakeFormHost::Destroy() noexcept {
+  faults_.Record(Operation::FormHostDestroy);
   if (!Exists()) return;
   destroyed = true;
   windowing_.RemoveWindow(window);

@@ -14,7 +14,7 @@ namespace fakes {
 // the form does not have fails the test, whoever uses it.
 class FakeFormHost : public platform::FormHost {
  public:
-  FakeFormHost(FakeWindowing& windowing, const Faults& faults)
+  FakeFormHost(FakeWindowing& windowing, Faults& faults)
       : windowing_(windowing), faults_(faults) {}
 
   static constexpr std::uint32_t kOwnThread = 1;
@@ -50,9 +50,12 @@ class FakeFormHost : public platform::FormHost {
   void SetChecked(const std::string& control, bool checked) noexcept override;
   bool IsChecked(const std::string& control) noexcept override;
   void SetCaption(const std::string& control, const std::string& text) noexcept override;
-  platform::FormPlacement Placement() noexcept override { return placement; }
+  platform::FormPlacement Placement() noexcept override {
+    faults_.Record(Operation::FormHostPlacement);
+    return placement;
+  }
   void Destroy() noexcept override;
-  void RunUntilClosed() noexcept override {}
+  void RunUntilClosed() noexcept override { faults_.Record(Operation::FormHostRunUntilClosed); }
 
  private:
   Control* Named(const std::string& name);
@@ -60,7 +63,7 @@ class FakeFormHost : public platform::FormHost {
   Control* Usable(const std::string& name);
 
   FakeWindowing& windowing_;
-  const Faults& faults_;
+  Faults& faults_;
   std::map<std::string, Control> controls_;
   platform::FormEvents* events_ = nullptr;
 };

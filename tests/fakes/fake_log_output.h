@@ -12,7 +12,7 @@ namespace fakes {
 // clock stands still unless a test moves it.
 class FakeLogOutput : public platform::LogOutput {
  public:
-  FakeLogOutput(FakeFileSystem& files, const Faults& faults) : files_(files), faults_(faults) {}
+  FakeLogOutput(FakeFileSystem& files, Faults& faults) : files_(files), faults_(faults) {}
 
   bool hasConsole = true;  // false: started from no console, output not redirected
   std::string console;     // everything written to it
@@ -20,20 +20,26 @@ class FakeLogOutput : public platform::LogOutput {
   std::optional<std::string> tempFolder = "C:\\Documents and Settings\\user\\Local Settings\\Temp";
 
   bool AppendToFile(const std::string& path, const std::string& text) noexcept override {
-    if (faults_.ShouldFail("logOutput.AppendToFile", path)) return false;
+    if (faults_.ShouldFail(Operation::LogOutputAppendToFile, path)) return false;
     return !files_.AppendToFile(path, text);
   }
   bool WriteToConsole(const std::string& text) noexcept override {
-    if (!hasConsole) return false;
+    if (faults_.ShouldFail(Operation::LogOutputWriteToConsole) || !hasConsole) return false;
     console += text;
     return true;
   }
-  platform::LocalTime Now() noexcept override { return now; }
-  std::optional<std::string> TempFolder() noexcept override { return tempFolder; }
+  platform::LocalTime Now() noexcept override {
+    faults_.Record(Operation::LogOutputNow);
+    return now;
+  }
+  std::optional<std::string> TempFolder() noexcept override {
+    if (faults_.ShouldFail(Operation::LogOutputTempFolder)) return std::nullopt;
+    return tempFolder;
+  }
 
  private:
   FakeFileSystem& files_;
-  const Faults& faults_;
+  Faults& faults_;
 };
 
 }  // namespace fakes

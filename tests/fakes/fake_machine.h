@@ -21,13 +21,13 @@ struct FakeMachine {
   FakeRegistry registry{faults, codePage};
   FakeFileSystem files{faults};
   FakeProfileFiles profile{faults, files, codePage};
-  FakeOsVersion osVersion;
-  FakeShellFolders shellFolders;
+  FakeOsVersion osVersion{faults};
+  FakeShellFolders shellFolders{faults};
   FakeOfficeAutomation automation{faults, registry};
   FakeWindowing windowing{faults};
   FakeProcesses processes{faults, files};
-  FakeMessageBoxes messageBoxes;
-  FakeComponentQuery components;
+  FakeMessageBoxes messageBoxes{faults};
+  FakeComponentQuery components{faults};
   FakeFormHost formHost{windowing, faults};
   FakeLogOutput logOutput{files, faults};
 

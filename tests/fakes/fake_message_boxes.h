@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "faults.h"
 #include "platform/message_box.h"
 
 namespace fakes {
@@ -22,6 +23,7 @@ int DefaultAnswer(std::uint32_t style);
 // answer gets its default button, as a user pressing Enter would.
 class FakeMessageBoxes : public platform::MessageBoxes {
  public:
+  explicit FakeMessageBoxes(Faults& faults) : faults_(faults) {}
   struct Box {
     std::string text;
     std::string title;
@@ -42,6 +44,8 @@ class FakeMessageBoxes : public platform::MessageBoxes {
 
   int Show(const std::string& text, const std::string& title, std::uint32_t style,
            const std::string& helpFile, long helpContext) noexcept override {
+    // MessageBox answers 0 when it could not show the box.
+    if (faults_.ShouldFail(Operation::MessageBoxesShow, title)) return 0;
     shown.push_back({text, title, style, helpFile, helpContext});
     if (whileShown) whileShown();
     if (answers.empty()) return DefaultAnswer(style);
@@ -50,10 +54,17 @@ class FakeMessageBoxes : public platform::MessageBoxes {
     return answer;
   }
   bool ShowHelpContext(const std::string& helpFile, long helpContext) noexcept override {
+    if (faults_.ShouldFail(Operation::MessageBoxesShowHelpContext, helpFile)) return false;
     helpShown.push_back({helpFile, helpContext});
     return true;
   }
-  void CloseAllHelp() noexcept override { ++helpClosed; }
+  void CloseAllHelp() noexcept override {
+    faults_.Record(Operation::MessageBoxesCloseAllHelp);
+    ++helpClosed;
+  }
+
+ private:
+  Faults& faults_;
 };
 
 inline int DefaultAnswer(std::uint32_t style) {

@@ -94,8 +94,9 @@ platform::ProfileRead FakeProfileFiles::ReadString(const std::string& section,
                                                    const std::optional<std::string>& key,
                                                    const std::string& defaultText, long bufferSize,
                                                    const std::string& path) noexcept {
+  const bool failed = faults_.ShouldFail(Operation::ProfileReadString, path);
   if (bufferSize <= 0) return {};
-  const auto text = faults_.ShouldFail("profile.ReadString", path) ? std::nullopt : Text(path);
+  const auto text = failed ? std::nullopt : Text(path);
   const Entries entries = text ? SectionEntries(*text, section) : Entries{};
   const std::string fallback = WithoutTrailingBlanks(defaultText);
   if (!key) {
@@ -111,7 +112,7 @@ platform::ProfileRead FakeProfileFiles::ReadString(const std::string& section,
 
 platform::ProfileRead FakeProfileFiles::ReadSectionNames(long bufferSize,
                                                          const std::string& path) noexcept {
-  if (bufferSize <= 0 || faults_.ShouldFail("profile.ReadSectionNames", path)) return {};
+  if (faults_.ShouldFail(Operation::ProfileReadSectionNames, path) || bufferSize <= 0) return {};
   const auto text = Text(path);
   if (!text) return {};
   return NameList(SectionNames(*text), bufferSize);

@@ -12,7 +12,7 @@ namespace fakes {
 // byte-order mark and any other in the system's code page.
 class FakeProfileFiles : public platform::ProfileFiles {
  public:
-  FakeProfileFiles(const Faults& faults, const FakeFileSystem& files, const unsigned& codePage)
+  FakeProfileFiles(Faults& faults, const FakeFileSystem& files, const unsigned& codePage)
       : faults_(faults), files_(files), codePage_(codePage) {}
 
   platform::ProfileRead ReadString(const std::string& section,
@@ -26,7 +26,7 @@ class FakeProfileFiles : public platform::ProfileFiles {
   // The file's text as UTF-8; nullopt when there is no file to read.
   std::optional<std::string> Text(const std::string& path) const;
 
-  const Faults& faults_;
+  Faults& faults_;
   const FakeFileSystem& files_;
   const unsigned& codePage_;
 };

@@ -90,14 +90,14 @@ std::optional<platform::RegKey> FakeRegistry::OpenKey(std::uint32_t hive, const 
                                                       std::uint32_t access) noexcept {
   const std::string full = HiveName(hive) + "\\" + path;
   openings.push_back({full, access});
-  if (faults_.ShouldFail("registry.OpenKey", full)) return std::nullopt;
+  if (faults_.ShouldFail(Operation::RegistryOpenKey, full)) return std::nullopt;
   return Grant(Folded(full), access);
 }
 
 std::optional<platform::RegKey> FakeRegistry::CreateKey(platform::RegKey parent,
                                                         const std::string& subkey,
                                                         std::uint32_t access) noexcept {
-  if (!Lookup(parent, kKeyCreateSubKey) || faults_.ShouldFail("registry.CreateKey", subkey)) {
+  if (faults_.ShouldFail(Operation::RegistryCreateKey, subkey) || !Lookup(parent, kKeyCreateSubKey)) {
     return std::nullopt;
   }
   const std::string full = handles_[parent].path + "\\" + Folded(subkey);
@@ -109,7 +109,7 @@ std::optional<platform::RegValue> FakeRegistry::QueryValue(platform::RegKey key,
                                                            const std::string& name,
                                                            std::uint32_t bufferSize) noexcept {
   Key* k = Lookup(key, 0x1);
-  if (!k || faults_.ShouldFail("registry.QueryValue", name)) return std::nullopt;
+  if (faults_.ShouldFail(Operation::RegistryQueryValue, name) || !k) return std::nullopt;
   const auto value = k->values.find(Folded(name));
   if (value == k->values.end()) return std::nullopt;
   const bool isString = value->second.type == platform::kRegSz ||
@@ -124,7 +124,7 @@ std::optional<platform::RegValue> FakeRegistry::QueryValue(platform::RegKey key,
 bool FakeRegistry::SetValue(platform::RegKey key, const std::string& name, std::uint32_t type,
                             const std::string& data) noexcept {
   Key* k = Lookup(key, kKeySetValue);
-  if (!k || faults_.ShouldFail("registry.SetValue", name)) return false;
+  if (faults_.ShouldFail(Operation::RegistrySetValue, name) || !k) return false;
   // Text set without its terminator has one after it in memory, which NT counts in.
   const bool isString = type == platform::kRegSz || type == platform::kRegExpandSz;
   const bool unterminated = isString && (data.empty() || data.back() != '\0');
@@ -133,7 +133,7 @@ bool FakeRegistry::SetValue(platform::RegKey key, const std::string& name, std::
 }
 
 bool FakeRegistry::DeleteKey(platform::RegKey parent, const std::string& subkey) noexcept {
-  if (!Lookup(parent, 0) || faults_.ShouldFail("registry.DeleteKey", subkey)) return false;
+  if (faults_.ShouldFail(Operation::RegistryDeleteKey, subkey) || !Lookup(parent, 0)) return false;
   const std::string full = handles_[parent].path + "\\" + Folded(subkey);
   if (!keys_.count(full) || !(keys_[full].userMayWrite || userIsAdministrator)) return false;
   for (const auto& [path, key] : keys_) {
@@ -145,10 +145,13 @@ bool FakeRegistry::DeleteKey(platform::RegKey parent, const std::string& subkey)
 
 bool FakeRegistry::DeleteValue(platform::RegKey key, const std::string& name) noexcept {
   Key* k = Lookup(key, kKeySetValue);
-  if (!k || faults_.ShouldFail("registry.DeleteValue", name)) return false;
+  if (faults_.ShouldFail(Operation::RegistryDeleteValue, name) || !k) return false;
   return k->values.erase(Folded(name)) > 0;
 }
 
-void FakeRegistry::CloseKey(platform::RegKey key) noexcept { handles_.erase(key); }
+void FakeRegistry::CloseKey(platform::RegKey key) noexcept {
+  faults_.Record(Operation::RegistryCloseKey);
+  handles_.erase(key);
+}
 
 }  // namespace fakes

@@ -14,7 +14,7 @@ namespace fakes {
 // string sizes measured in the system's code page.
 class FakeRegistry : public platform::Registry {
  public:
-  FakeRegistry(const Faults& faults, const unsigned& codePage)
+  FakeRegistry(Faults& faults, const unsigned& codePage)
       : faults_(faults), codePage_(codePage) {}
 
   // Test set-up and inspection. Paths are "HKLM\..." or "HKCU\...". As for
@@ -73,7 +73,7 @@ class FakeRegistry : public platform::Registry {
 
   static bool UserMayWriteByDefault(const std::string& folded);
 
-  const Faults& faults_;
+  Faults& faults_;
   const unsigned& codePage_;
   std::map<std::string, Key> keys_;  // by folded full path
   std::map<platform::RegKey, Handle> handles_;

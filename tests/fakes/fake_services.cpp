@@ -8,7 +8,9 @@ namespace fakes {
 std::optional<platform::KernelHandle> FakeProcesses::Start(const std::string& program,
                                                            const std::string& line) noexcept {
   started.push_back({program, line});
-  if (!files_.IsFile(program) || faults_.ShouldFail("processes.Start", line)) return std::nullopt;
+  if (faults_.ShouldFail(Operation::ProcessesStart, line) || !files_.IsFile(program)) {
+    return std::nullopt;
+  }
   open.insert(next_);
   return next_++;
 }
@@ -16,7 +18,7 @@ std::optional<platform::KernelHandle> FakeProcesses::Start(const std::string& pr
 // A name the environment lacks stays with both its signs, and the text goes
 // on after them: "%GONE%PATH%" is left as it is.
 std::optional<std::string> FakeProcesses::ExpandEnvironment(const std::string& text) noexcept {
-  if (faults_.ShouldFail("processes.ExpandEnvironment", text)) return std::nullopt;
+  if (faults_.ShouldFail(Operation::ProcessesExpandEnvironment, text)) return std::nullopt;
   std::string expanded;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -47,8 +49,9 @@ bool SameFile(const std::string& a, const std::string& b) {
                     [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-bool Refused(const Faults& faults, const std::string& operation, platform::SysError& error) {
-  if (!faults.ShouldFail(operation)) return false;
+bool Refused(Faults& faults, Operation operation, platform::SysError& error,
+             const std::string& argument = "") {
+  if (!faults.ShouldFail(operation, argument)) return false;
   error = {0x800A03EC, "The server refused the call."};
   return true;
 }
@@ -57,12 +60,12 @@ bool Refused(const Faults& faults, const std::string& operation, platform::SysEr
 // list changes.
 class FakeOfficeAddIn : public platform::OfficeAddIn {
  public:
-  FakeOfficeAddIn(FakeOfficeAutomation::App& app, std::string file, const Faults& faults)
+  FakeOfficeAddIn(FakeOfficeAutomation::App& app, std::string file, Faults& faults)
       : app_(app), file_(std::move(file)), faults_(faults) {}
 
   platform::AutomationResult SetInstalled(bool installed) noexcept override {
     platform::SysError error;
-    if (Refused(faults_, "automation.SetInstalled", error)) return error;
+    if (Refused(faults_, Operation::AutomationSetInstalled, error, file_)) return error;
     for (auto& addIn : app_.addIns) {
       if (SameFile(addIn.file, file_)) {
         addIn.installed = installed;
@@ -75,7 +78,7 @@ class FakeOfficeAddIn : public platform::OfficeAddIn {
  private:
   FakeOfficeAutomation::App& app_;
   std::string file_;
-  const Faults& faults_;
+  Faults& faults_;
 };
 
 // Excel keeps a value for an add-in it lists without installing it.
@@ -87,33 +90,33 @@ class FakeOfficeApplication : public platform::OfficeApplication {
  public:
   // Word's AddIns.Add installs when asked; Excel's lists the add-in uninstalled.
   FakeOfficeApplication(FakeOfficeAutomation::App& app, bool addInstalls, FakeRegistry& registry,
-                        const Faults& faults)
+                        Faults& faults)
       : app_(app), addInstalls_(addInstalls), registry_(registry), faults_(faults) {}
 
   std::optional<long> AddInCount(platform::SysError& error) noexcept override {
-    if (Refused("automation.AddInCount", error)) return std::nullopt;
+    if (Refused(Operation::AutomationAddInCount, error)) return std::nullopt;
     return static_cast<long>(app_.addIns.size());
   }
   std::optional<std::string> AddInName(long index, platform::SysError& error) noexcept override {
-    if (!Valid(index) || Refused("automation.AddInName", error)) return std::nullopt;
+    if (Refused(Operation::AutomationAddInName, error, index) || !Valid(index)) return std::nullopt;
     return app_.addIns[index - 1].name;
   }
   platform::AutomationResult SetAddInInstalled(long index, bool installed) noexcept override {
     platform::SysError error;
-    if (!Valid(index) || Refused("automation.SetAddInInstalled", error)) return error;
+    if (Refused(Operation::AutomationSetAddInInstalled, error, index) || !Valid(index)) return error;
     app_.addIns[index - 1].installed = installed;
     return std::nullopt;
   }
   platform::AutomationResult DeleteAddIn(long index) noexcept override {
     platform::SysError error;
-    if (!Valid(index) || Refused("automation.DeleteAddIn", error)) return error;
+    if (Refused(Operation::AutomationDeleteAddIn, error, index) || !Valid(index)) return error;
     app_.addIns.erase(app_.addIns.begin() + (index - 1));
     return std::nullopt;
   }
   // A file listed already gives its add-in again.
   std::unique_ptr<platform::OfficeAddIn> AddAddIn(const std::string& file, bool flag,
                                                   platform::SysError& error) noexcept override {
-    if (Refused("automation.AddAddIn", error)) return nullptr;
+    if (Refused(Operation::AutomationAddAddIn, error, file)) return nullptr;
     auto listed = std::find_if(app_.addIns.begin(), app_.addIns.end(),
                                [&](const auto& addIn) { return SameFile(addIn.file, file); });
     if (listed == app_.addIns.end()) {
@@ -125,11 +128,13 @@ class FakeOfficeApplication : public platform::OfficeApplication {
   }
   platform::AutomationResult AddWorkbook() noexcept override {
     platform::SysError error;
-    if (Refused("automation.AddWorkbook", error)) return error;
+    if (Refused(Operation::AutomationAddWorkbook, error)) return error;
     ++app_.workbooksAdded;
     return std::nullopt;
   }
   platform::AutomationResult Quit() noexcept override {
+    platform::SysError error;
+    if (Refused(Operation::AutomationQuit, error)) return error;
     ++app_.quits;
     if (app_.addInManager.empty()) return std::nullopt;
     for (const auto& addIn : app_.addIns) {
@@ -142,19 +147,26 @@ class FakeOfficeApplication : public platform::OfficeApplication {
   bool Valid(long index) const {
     return index >= 1 && index <= static_cast<long>(app_.addIns.size());
   }
-  bool Refused(const std::string& operation, platform::SysError& error) const {
-    return fakes::Refused(faults_, operation, error);
+  bool Refused(Operation operation, platform::SysError& error, long index) const {
+    return fakes::Refused(faults_, operation, error, std::to_string(index));
+  }
+  bool Refused(Operation operation, platform::SysError& error, const std::string& argument = "") const {
+    return fakes::Refused(faults_, operation, error, argument);
   }
   FakeOfficeAutomation::App& app_;
   bool addInstalls_;
   FakeRegistry& registry_;
-  const Faults& faults_;
+  Faults& faults_;
 };
 
 }  // namespace
 
 std::unique_ptr<platform::OfficeApplication> FakeOfficeAutomation::Start(
     const std::string& progId, platform::SysError& error) noexcept {
+  if (faults_.ShouldFail(Operation::AutomationStart, progId)) {
+    error = kServerExecutionFailed;
+    return nullptr;
+  }
   auto found = apps.find(progId);
   if (found == apps.end()) {
     error = {0x800401F3, "Invalid class string"};

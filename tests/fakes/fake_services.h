@@ -19,16 +19,32 @@ namespace fakes {
 
 class FakeOsVersion : public platform::OsVersion {
  public:
+  explicit FakeOsVersion(Faults& faults) : faults_(faults) {}
   platform::OsVersionInfo info{5, 1, 2600, platform::kPlatformWin32Nt, "Service Pack 2"};
-  platform::OsVersionInfo Get() noexcept override { return info; }
+  platform::OsVersionInfo Get() noexcept override {
+    return faults_.ShouldFail(Operation::OsVersionGet) ? platform::OsVersionInfo{} : info;
+  }
+
+ private:
+  Faults& faults_;
 };
 
 class FakeShellFolders : public platform::ShellFolders {
  public:
+  explicit FakeShellFolders(Faults& faults) : faults_(faults) {}
   std::optional<std::string> appData = "C:\\Documents and Settings\\user\\Application Data";
   std::optional<std::string> profiles = "C:\\Documents and Settings";
-  std::optional<std::string> AppDataFolder() noexcept override { return appData; }
-  std::optional<std::string> ProfilesDirectory() noexcept override { return profiles; }
+  std::optional<std::string> AppDataFolder() noexcept override {
+    if (faults_.ShouldFail(Operation::ShellAppDataFolder)) return std::nullopt;
+    return appData;
+  }
+  std::optional<std::string> ProfilesDirectory() noexcept override {
+    if (faults_.ShouldFail(Operation::ShellProfilesDirectory)) return std::nullopt;
+    return profiles;
+  }
+
+ private:
+  Faults& faults_;
 };
 
 // Records the programs started; a started process ends at once. As
@@ -36,7 +52,7 @@ class FakeShellFolders : public platform::ShellFolders {
 // there, and searches for nothing.
 class FakeProcesses : public platform::Processes {
  public:
-  FakeProcesses(const Faults& faults, const FakeFileSystem& files)
+  FakeProcesses(Faults& faults, const FakeFileSystem& files)
       : faults_(faults), files_(files) {}
   struct Started {
     std::string program, commandLine;
@@ -55,16 +71,28 @@ class FakeProcesses : public platform::Processes {
       {"USERPROFILE", "C:\\Documents and Settings\\user"},
       {"APPDATA", "C:\\Documents and Settings\\user\\Application Data"}};
 
-  std::string CommandLineArguments() noexcept override { return commandLine; }
+  std::string CommandLineArguments() noexcept override {
+    faults_.Record(Operation::ProcessesCommandLineArguments);
+    return commandLine;
+  }
   std::optional<platform::KernelHandle> Start(const std::string& program,
                                               const std::string& line) noexcept override;
-  std::vector<std::string> ProgramSearchFolders() noexcept override { return searchFolders; }
+  std::vector<std::string> ProgramSearchFolders() noexcept override {
+    faults_.Record(Operation::ProcessesProgramSearchFolders);
+    return searchFolders;
+  }
   std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept override;
-  void Wait(platform::KernelHandle) noexcept override { ++waits; }
-  void Close(platform::KernelHandle process) noexcept override { open.erase(process); }
+  void Wait(platform::KernelHandle) noexcept override {
+    faults_.Record(Operation::ProcessesWait);
+    ++waits;
+  }
+  void Close(platform::KernelHandle process) noexcept override {
+    faults_.Record(Operation::ProcessesClose);
+    open.erase(process);
+  }
 
  private:
-  const Faults& faults_;
+  Faults& faults_;
   const FakeFileSystem& files_;
   platform::KernelHandle next_ = 0x500;
 };
@@ -72,6 +100,7 @@ class FakeProcesses : public platform::Processes {
 // The product's component library: answers by flag from a table.
 class FakeComponentQuery : public platform::ComponentQuery {
  public:
+  explicit FakeComponentQuery(Faults& faults) : faults_(faults) {}
   platform::ComponentAnswer::Status status = platform::ComponentAnswer::Status::Answered;
   std::map<long, long> answers;  // flag -> value; missing flags answer 0
   struct Call {
@@ -88,9 +117,15 @@ class FakeComponentQuery : public platform::ComponentQuery {
                                                  const std::string& version,
                                                  const std::string& productFolder) noexcept override {
     calls.push_back({flag, product, version, productFolder});
+    if (faults_.ShouldFail(Operation::ComponentsInstalledApplication, std::to_string(flag))) {
+      return {platform::ComponentAnswer::Status::LibraryNotLoaded, 0};
+    }
     const auto answer = answers.find(flag);
     return {status, answer == answers.end() ? 0 : answer->second};
   }
+
+ private:
+  Faults& faults_;
 };
 
 // How COM reports an application that is registered but does not start:
@@ -102,7 +137,7 @@ inline const platform::SysError kLaunchAccessDenied{0x80070005, "Access is denie
 // that is not in apps is not registered: its start fails with "invalid class string".
 class FakeOfficeAutomation : public platform::OfficeAutomation {
  public:
-  FakeOfficeAutomation(const Faults& faults, FakeRegistry& registry)
+  FakeOfficeAutomation(Faults& faults, FakeRegistry& registry)
       : faults_(faults), registry_(registry) {}
   struct AddIn {
     std::string name;
@@ -124,11 +159,12 @@ class FakeOfficeAutomation : public platform::OfficeAutomation {
   std::unique_ptr<platform::OfficeApplication> Start(const std::string& progId,
                                                      platform::SysError& error) noexcept override;
   bool IsRunning(const std::string& className) noexcept override {
-    return running.count(className) > 0 && !faults_.ShouldFail("automation.IsRunning", className);
+    return !faults_.ShouldFail(Operation::AutomationIsRunning, className) &&
+           running.count(className) > 0;
   }
 
  private:
-  const Faults& faults_;
+  Faults& faults_;
   FakeRegistry& registry_;
 };
 

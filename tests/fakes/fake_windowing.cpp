@@ -43,7 +43,7 @@ FakeWindowing::Window* FakeWindowing::Get(platform::WindowHandle handle) {
 
 platform::MutexCreation FakeWindowing::CreateMutex(const std::string& name, bool) noexcept {
   using Outcome = platform::MutexCreation::Outcome;
-  if (faults_.ShouldFail("windowing.CreateMutex", name)) return {Outcome::Failed, 0};
+  if (faults_.ShouldFail(Operation::WindowingCreateMutex, name)) return {Outcome::Failed, 0};
   if (othersMutexes.count(name)) return {Outcome::AccessDenied, 0};
   const bool existed = mutexes_.count(name) > 0;
   ++mutexes_[name];
@@ -52,6 +52,7 @@ platform::MutexCreation FakeWindowing::CreateMutex(const std::string& name, bool
 }
 
 void FakeWindowing::CloseHandle(platform::KernelHandle handle) noexcept {
+  faults_.Record(Operation::WindowingCloseHandle);
   const auto found = handles_.find(handle);
   if (found == handles_.end()) return;
   if (--mutexes_[found->second] == 0) mutexes_.erase(found->second);
@@ -60,6 +61,7 @@ void FakeWindowing::CloseHandle(platform::KernelHandle handle) noexcept {
 
 void FakeWindowing::EnumTopLevelWindows(
     const std::function<bool(platform::WindowHandle, long)>& visit, long value) noexcept {
+  if (faults_.ShouldFail(Operation::WindowingEnumTopLevelWindows)) return;
   std::vector<platform::WindowHandle> handles;
   for (const Window& w : windows_) handles.push_back(w.handle);
   for (const auto handle : handles) {
@@ -70,7 +72,7 @@ void FakeWindowing::EnumTopLevelWindows(
 bool FakeWindowing::SetProp(platform::WindowHandle window, const std::string& name,
                             std::intptr_t data) noexcept {
   Window* w = Get(window);
-  if (!w || faults_.ShouldFail("windowing.SetProp", name)) return false;
+  if (faults_.ShouldFail(Operation::WindowingSetProp, name) || !w) return false;
   w->props[Folded(name)] = data;
   return true;
 }
@@ -78,17 +80,19 @@ bool FakeWindowing::SetProp(platform::WindowHandle window, const std::string& na
 std::intptr_t FakeWindowing::GetProp(platform::WindowHandle window,
                                      const std::string& name) noexcept {
   Window* w = Get(window);
-  if (!w) return 0;
+  if (faults_.ShouldFail(Operation::WindowingGetProp, name) || !w) return 0;
   const auto prop = w->props.find(Folded(name));
   return prop == w->props.end() ? 0 : prop->second;
 }
 
 bool FakeWindowing::IsIconic(platform::WindowHandle window) noexcept {
+  faults_.Record(Operation::WindowingIsIconic);
   Window* w = Get(window);
   return w && w->iconic;
 }
 
 void FakeWindowing::ShowWindow(platform::WindowHandle window, int command) noexcept {
+  faults_.Record(Operation::WindowingShowWindow, std::to_string(command));
   calls.push_back("show " + std::to_string(command) + " " + Hex(window));
   Window* w = Get(window);
   if (!w) return;
@@ -97,6 +101,7 @@ void FakeWindowing::ShowWindow(platform::WindowHandle window, int command) noexc
 }
 
 std::uint32_t FakeWindowing::WindowThreadId(platform::WindowHandle window) noexcept {
+  if (faults_.ShouldFail(Operation::WindowingWindowThreadId)) return 0;
   Window* w = Get(window);
   return w ? w->threadId : 0;
 }
@@ -104,18 +109,22 @@ std::uint32_t FakeWindowing::WindowThreadId(platform::WindowHandle window) noexc
 bool FakeWindowing::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) noexcept {
   calls.push_back((attach ? "attach " : "detach ") + std::to_string(from) + " " +
                   std::to_string(to));
-  return true;
+  return !faults_.ShouldFail(Operation::WindowingAttachThreadInput);
 }
 
 bool FakeWindowing::SetForegroundWindow(platform::WindowHandle window) noexcept {
   calls.push_back("foreground " + Hex(window));
-  if (refuseForeground || !Get(window)) return false;
+  if (faults_.ShouldFail(Operation::WindowingSetForegroundWindow) || refuseForeground ||
+      !Get(window)) {
+    return false;
+  }
   foreground = window;
   return true;
 }
 
 std::optional<platform::WindowHandle> FakeWindowing::FindWindowByClass(
     const std::string& className) noexcept {
+  if (faults_.ShouldFail(Operation::WindowingFindWindowByClass, className)) return std::nullopt;
   for (const Window& w : windows_) {
     if (Folded(w.className) == Folded(className)) return w.handle;
   }
@@ -126,7 +135,7 @@ std::optional<platform::WindowHandle> FakeWindowing::FindWindowByClass(
 bool FakeWindowing::SetWindowPos(platform::WindowHandle window, std::intptr_t insertAfter, int x,
                                  int y, int cx, int cy, std::uint32_t flags) noexcept {
   Window* w = Get(window);
-  if (!w) return false;
+  if (faults_.ShouldFail(Operation::WindowingSetWindowPos) || !w) return false;
   if (!(flags & kSwpNoMove)) {
     w->x = x;
     w->y = y;

@@ -12,7 +12,7 @@ namespace fakes {
 // Top-level windows of every process on the fake desktop, and named mutexes.
 class FakeWindowing : public platform::Windowing {
  public:
-  explicit FakeWindowing(const Faults& faults) : faults_(faults) {}
+  explicit FakeWindowing(Faults& faults) : faults_(faults) {}
 
   struct Window {
     platform::WindowHandle handle = 0;
@@ -50,7 +50,9 @@ class FakeWindowing : public platform::Windowing {
   std::intptr_t GetProp(platform::WindowHandle window, const std::string& name) noexcept override;
   bool IsIconic(platform::WindowHandle window) noexcept override;
   void ShowWindow(platform::WindowHandle window, int command) noexcept override;
-  platform::WindowHandle ForegroundWindow() noexcept override { return foreground; }
+  platform::WindowHandle ForegroundWindow() noexcept override {
+    return faults_.ShouldFail(Operation::WindowingForegroundWindow) ? 0 : foreground;
+  }
   std::uint32_t WindowThreadId(platform::WindowHandle window) noexcept override;
   bool AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) noexcept override;
   bool SetForegroundWindow(platform::WindowHandle window) noexcept override;
@@ -58,10 +60,13 @@ class FakeWindowing : public platform::Windowing {
       const std::string& className) noexcept override;
   bool SetWindowPos(platform::WindowHandle window, std::intptr_t insertAfter, int x, int y, int cx,
                     int cy, std::uint32_t flags) noexcept override;
-  std::pair<int, int> TwipsPerPixel() noexcept override { return twipsPerPixel; }
+  std::pair<int, int> TwipsPerPixel() noexcept override {
+    faults_.Record(Operation::WindowingTwipsPerPixel);
+    return twipsPerPixel;
+  }
 
  private:
-  const Faults& faults_;
+  Faults& faults_;
   std::vector<Window> windows_;  // in z-order, top first
   std::map<std::string, int> mutexes_;  // name -> open handles
   std::map<platform::KernelHandle, std::string> handles_;

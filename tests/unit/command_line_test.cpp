@@ -132,8 +132,8 @@ TEST_F(DispatchTest, RemoveAllTellsTheUninstallerWhetherToGoOn) {
     InstallProduct();
     machine.automation.running.clear();
     if (c.wordRuns) RunWordAndCoordinate();
-    machine.faults.Clear("registry.CreateKey");
-    if (c.keyCannotBeMade) machine.faults.Fail("registry.CreateKey");
+    machine.faults.Clear(fakes::Operation::RegistryCreateKey);
+    if (c.keyCannotBeMade) machine.faults.Fail(fakes::Operation::RegistryCreateKey);
     machine.messageBoxes.answers = c.answers;
     Exec({"", "U-All"});
     EXPECT_EQ(machine.messageBoxes.shown.size(), c.boxes);

@@ -216,7 +216,7 @@ const InstallFailure kInstallFailures[] = {
     {"LockedTargetOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
        m.files.AddFile(kTarget);
-       m.faults.FailWithCode("files.DeleteFile", 32);
+       m.faults.FailWithCode(fakes::Operation::FilesDeleteFile, 32);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"HiddenTargetOnNt",
@@ -226,7 +226,7 @@ const InstallFailure kInstallFailures[] = {
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"FolderNotWritableOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode("files.CopyFile", 5);
+       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 5);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"ReadOnlyTargetBeforeNt",
@@ -242,7 +242,7 @@ const InstallFailure kInstallFailures[] = {
      "  ﾌｫﾙﾀﾞ: " + kXlStart},
     {"DiskFull",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode("files.CopyFile", 112);
+       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 112);
      },
      kFailedEnglish, kFailedJapanese},
     {"FolderAfterOptionMissing",
@@ -267,7 +267,7 @@ const InstallFailure kInstallFailures[] = {
     {"AddinNotRegistered",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        UnattendedInto(m, s, "D:\\Addins");
-       m.faults.Fail("automation.AddAddIn");
+       m.faults.Fail(fakes::Operation::AutomationAddAddIn);
      },
      "The registration of the add-in for VELTA/Excel Translation failed.\r\n"
      "Error：1004 The server refused the call.",
@@ -321,7 +321,7 @@ TEST_F(ExcelInstallTest, AFailedRestartOfExcelIsAFailedStart) {
   UnattendedInto(machine, GlobalSettings, "D:\\Addins");
   Excel().addIns = {{"VELTA130.xla", true, "E:\\VELTA130.xla"}};
   // Excel starts once, then no more.
-  machine.faults.FailWhen("automation.AddInName", [this](const std::string&) {
+  machine.faults.FailWhen(fakes::Operation::AutomationAddInName, [this](const std::string&) {
     Excel().startFailure = fakes::kServerExecutionFailed;
     return false;
   });

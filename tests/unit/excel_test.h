@@ -41,7 +41,7 @@ class ExcelTest : public MachineTest {
     machine.files.AddFile(kShipped, kShippedText);
     Excel().addInManager = kAddinManagerKey;
     // Every path the program looks up, in order.
-    machine.faults.FailWhen("files.FindEntry", [this](const std::string& path) {
+    machine.faults.FailWhen(fakes::Operation::FilesFindEntry, [this](const std::string& path) {
       lookedUp.push_back(path);
       return false;
     });

@@ -157,13 +157,13 @@ const RemovalFailure kRemovalFailures[] = {
     {"InUseBeforeNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        s.ToolBarName = "VELTA ﾂｰﾙﾊﾞｰ";
-       m.faults.FailWithCode("files.DeleteFile", 32);
+       m.faults.FailWithCode(fakes::Operation::FilesDeleteFile, 32);
        m.osVersion.info.platformId = 1;
      },
      kBeforeNtEnglish, kBeforeNtJapanese},
     {"DiskNotReady",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode("files.DeleteFile", 21);
+       m.faults.FailWithCode(fakes::Operation::FilesDeleteFile, 21);
      },
      "71 Disk not ready\r\nProcessing will be terminated.",
      "71 Disk not ready\r\n処理を中止します。"},

@@ -101,7 +101,7 @@ TEST_F(FolderSettingTest, AnExpandableValueIsExpandedAndAPlainOneIsNot) {
   EXPECT_EQ(RegReadFolder(platform::kHkeyCurrentUser, path, "plain"), "%LP_ROOT%\\Addins");
   EXPECT_EQ(RegReadFolder(platform::kHkeyCurrentUser, path, "number"), std::nullopt);
   EXPECT_EQ(RegReadFolder(platform::kHkeyCurrentUser, path, "missing"), std::nullopt);
-  machine.faults.Fail("processes.ExpandEnvironment");
+  machine.faults.Fail(fakes::Operation::ProcessesExpandEnvironment);
   EXPECT_EQ(RegReadFolder(platform::kHkeyCurrentUser, path, "expandable"), std::nullopt)
       << "a text that could not be expanded names no folder";
   EXPECT_EQ(machine.registry.OpenHandleCount(), 0u);

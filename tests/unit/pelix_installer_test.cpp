@@ -104,7 +104,7 @@ TEST_F(PelixInstallerTest, TheInstallerIsFoundWhereTheSystemWouldLook) {
 
 TEST_F(PelixInstallerTest, AnInstallerThatDoesNotStartIsNotWaitedForAndStillTrue) {
   machine.files.AddFile(kInstaller);
-  machine.faults.Fail("processes.Start");
+  machine.faults.Fail(fakes::Operation::ProcessesStart);
   EXPECT_TRUE(Run(false));
   EXPECT_EQ(machine.processes.started.size(), 1u);
   EXPECT_EQ(machine.processes.waits, 0);

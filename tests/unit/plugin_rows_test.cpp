@@ -84,14 +84,14 @@ TEST_F(PluginRowsTest, TheOptionForAReaderThatWasNotFoundShowsOneFailureAndTouch
   EXPECT_EQ(box.title, "VELTA/Acrobat Translation(Reader)");
   EXPECT_EQ(box.style, 16432u);
   EXPECT_EQ(box.helpContext, 50311);
-  EXPECT_TRUE(fileOperations.empty()) << fileOperations.front();
+  EXPECT_EQ(FileOperations(), std::vector<std::string>{});
 
   Restart();
   frmSetup().hWnd();
   words = {"", "U", "-AR", "-AF"};
   ExecCommandLine(words);
   EXPECT_TRUE(machine.messageBoxes.shown.empty()) << "nothing to remove is no failure";
-  EXPECT_TRUE(fileOperations.empty()) << fileOperations.front();
+  EXPECT_EQ(FileOperations(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(PluginTest, AReaderThatWasNotFoundHasNoFolderToTouch) {
   EXPECT_TRUE(Acrobat(false));
   EXPECT_EQ(message, "untouched");
   EXPECT_EQ(Record(), 0x1u) << "nothing on disk: only the marks go";
-  EXPECT_TRUE(fileOperations.empty()) << fileOperations.front();
+  EXPECT_EQ(FileOperations(), std::vector<std::string>{});
 }
 
 // The scripting component would delete through a link into whatever it

@@ -157,7 +157,7 @@ const Failure kFailures[] = {
      },
      true, true, kAcrobatInstallFailed},
     {"PlugInsFolderMayNotBeWritten",
-     [](fakes::FakeMachine& m) { m.faults.Fail("files.CreateFolder"); }, false, true,
+     [](fakes::FakeMachine& m) { m.faults.Fail(fakes::Operation::FilesCreateFolder); }, false, true,
      kReaderInstallFailed},
     {"ShippedFileMissing",
      [](fakes::FakeMachine& m) {
@@ -172,7 +172,7 @@ const Failure kFailures[] = {
     {"PluginFileInUseByTheRunningReader",
      [](fakes::FakeMachine& m) {
        m.files.AddFile(kAcrobatVelAcroF, "older");
-       m.faults.FailWithCode("files.CopyFile", kSharingViolation);
+       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, kSharingViolation);
      },
      true, true, kAcrobatInstallFailed},
     {"ReadOnlyVelacroTheOtherProductTypeMustTakeAway",
@@ -188,7 +188,7 @@ const Failure kFailures[] = {
     {"FolderCannotBeDeleted",
      [](fakes::FakeMachine& m) {
        m.files.AddFile(kAcrobatVelAcroF, "placed");
-       m.faults.Fail("files.DeleteFolderTree");
+       m.faults.Fail(fakes::Operation::FilesDeleteFolderTree);
      },
      true, false, kAcrobatUninstallFailed},
 };

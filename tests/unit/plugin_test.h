@@ -79,19 +79,25 @@ class PluginTest : public MachineTest {
     return machine.files.Content(path);
   }
   // From now on, every file and folder operation is noted with its path.
-  void WatchFileOperations() {
-    for (const char* operation :
-         {"files.FindEntry", "files.CopyFile", "files.DeleteFile", "files.CreateFolder",
-          "files.Enumerate", "files.DeleteFolderTree"}) {
-      machine.faults.FailWhen(operation, [this, operation](const std::string& path) {
-        fileOperations.push_back(std::string(operation) + " " + path);
-        return false;
-      });
+  void WatchFileOperations() { machine.faults.ClearRecord(); }
+  // The file and folder operations made since, each as "files.Call path".
+  std::vector<std::string> FileOperations() const {
+    using fakes::Operation;
+    std::vector<std::string> operations;
+    for (const auto& call : machine.faults.Calls()) {
+      for (const Operation watched :
+           {Operation::FilesFindEntry, Operation::FilesCopyFile, Operation::FilesDeleteFile,
+            Operation::FilesCreateFolder, Operation::FilesEnumerate,
+            Operation::FilesDeleteFolderTree}) {
+        if (call.operation == watched) {
+          operations.push_back(std::string(fakes::NameOf(watched)) + " " + call.argument);
+        }
+      }
     }
+    return operations;
   }
 
   std::string message = "untouched";
-  std::vector<std::string> fileOperations;
 };
 
 // The failure messages on Windows NT and later, as the user sees them.

@@ -148,7 +148,7 @@ void IntoOwnFolder(fakes::FakeMachine& m, GlobalSettingsRecord& s) {
   m.registry.AddKey("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0");
 }
 
-void FailOn(fakes::FakeMachine& m, const char* operation, const std::string& argument) {
+void FailOn(fakes::FakeMachine& m, fakes::Operation operation, const std::string& argument) {
   m.faults.FailWhen(operation, [argument](const std::string& a) { return a == argument; });
 }
 
@@ -191,31 +191,31 @@ const InstallFailure kInstallFailures[] = {
      "VELTA ﾕｰｻﾞｰｽﾞ･ｶﾞｲﾄﾞの手順に従って、ｲﾝｽﾄｰﾙを再実行してください。"},
     {"AddInsKeyNotMade",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       FailOn(m, "registry.CreateKey", "AddIns");
+       FailOn(m, fakes::Operation::RegistryCreateKey, "AddIns");
      },
      "Creation of the registry key failed." + kTerminatedEnglish,
      "ﾚｼﾞｽﾄﾘｷｰの作成に失敗しました。" + kTerminatedJapanese},
     {"RegistrationKeyNotMade",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       FailOn(m, "registry.CreateKey", "VELTA130");
+       FailOn(m, fakes::Operation::RegistryCreateKey, "VELTA130");
      },
      "Creation of the registry value failed." + kTerminatedEnglish,
      "ﾚｼﾞｽﾄﾘ値の作成に失敗しました。" + kTerminatedJapanese},
     {"PathNotWritten",
-     [](fakes::FakeMachine& m, GlobalSettingsRecord&) { FailOn(m, "registry.SetValue", "Path"); },
+     [](fakes::FakeMachine& m, GlobalSettingsRecord&) { FailOn(m, fakes::Operation::RegistrySetValue, "Path"); },
      "The registration of the installation pass of the VELTA/PowerPoint Translation failed." +
          kTerminatedEnglish,
      "VELTA/PowerPoint 連携翻訳のﾊﾟｽの登録に失敗しました。" + kTerminatedJapanese},
     {"AutoLoadNotWritten",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       FailOn(m, "registry.SetValue", "AutoLoad");
+       FailOn(m, fakes::Operation::RegistrySetValue, "AutoLoad");
      },
      "The setting of the VELTA/PowerPoint Translation failed." + kTerminatedEnglish,
      "VELTA/PowerPoint 連携翻訳の設定に失敗しました。" + kTerminatedJapanese},
     {"RecordNotWritten",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        IntoOwnFolder(m, s);
-       FailOn(m, "registry.SetValue", "MS-PowerPoint");
+       FailOn(m, fakes::Operation::RegistrySetValue, "MS-PowerPoint");
      },
      "The registration of the installation pass of the VELTA/PowerPoint Translation failed.",
      "VELTA/PowerPoint 連携翻訳のｲﾝｽﾄｰﾙﾊﾟｽの登録に失敗しました。"},
@@ -241,7 +241,7 @@ const InstallFailure kInstallFailures[] = {
     {"DiskFull",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        IntoOwnFolder(m, s);
-       m.faults.FailWithCode("files.CopyFile", 112);
+       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 112);
      },
      kFailedEnglish, kFailedJapanese},
     {"TargetFolderMissing",

@@ -140,7 +140,7 @@ TEST_F(PowerPointOtherVersionsTest, ResultsOfTheRemovingSearch) {
   machine.registry.AddKey(Registration("HKCU", "11.0", "P70"), true);
   machine.registry.AddKey(Registration("HKLM", "11.0", "P70"), false);
   EXPECT_EQ(FindOtherPowerPointAddin("P70.PPA", "7.0", false), -8);
-  machine.faults.Fail("registry.DeleteKey");
+  machine.faults.Fail(fakes::Operation::RegistryDeleteKey);
   machine.registry.AddKey(Registration("HKLM", "11.0", "P70"), true);
   EXPECT_EQ(FindOtherPowerPointAddin("P70.PPA", "7.0", false), -10);
 }

@@ -127,14 +127,14 @@ TEST_F(PowerPointRegistrationTest, ARegistrationWithoutItsPathOrWithAnotherTypeI
 
 TEST_F(PowerPointRegistrationTest, ARegistrationThatStaysTellsWhichStepFailed) {
   Register("HKCU", "11.0");
-  machine.faults.Fail("registry.DeleteKey");
-  machine.faults.Fail("registry.DeleteValue");
+  machine.faults.Fail(fakes::Operation::RegistryDeleteKey);
+  machine.faults.Fail(fakes::Operation::RegistryDeleteValue);
   EXPECT_EQ(RemovePowerPointAddinRegistration(), -1);
-  machine.faults.Clear("registry.DeleteValue");
-  machine.faults.FailWhen("registry.DeleteValue",
+  machine.faults.Clear(fakes::Operation::RegistryDeleteValue);
+  machine.faults.FailWhen(fakes::Operation::RegistryDeleteValue,
                           [](const std::string& name) { return name == "AutoLoad"; });
   EXPECT_EQ(RemovePowerPointAddinRegistration(), -2);
-  machine.faults.Clear("registry.DeleteValue");
+  machine.faults.Clear(fakes::Operation::RegistryDeleteValue);
   Register("HKCU", "11.0");
   EXPECT_EQ(RemovePowerPointAddinRegistration(), -3);
   EXPECT_TRUE(IsRegistered("HKCU", "11.0"));

@@ -29,7 +29,7 @@ class PowerPointTest : public MachineTest {
     machine.registry.SetString(kInstallRootKey, "Path", kOfficeFolder);
     machine.files.AddFolder(kOfficeFolder);
     machine.files.AddFile(kShipped, "add-in 13");
-    machine.faults.FailWhen("files.FindEntry", [this](const std::string& path) {
+    machine.faults.FailWhen(fakes::Operation::FilesFindEntry, [this](const std::string& path) {
       lookedUp.push_back(path);
       return false;
     });

@@ -177,7 +177,7 @@ const RemovalFailure kRemovalFailures[] = {
     {"DiskNotReady",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        ReadOnlyCopy(m, s);
-       m.faults.FailWithCode("files.DeleteFile", 21);
+       m.faults.FailWithCode(fakes::Operation::FilesDeleteFile, 21);
      },
      "71 Disk not ready\r\nProcessing will be terminated.",
      "71 Disk not ready\r\n処理を中止します。"},

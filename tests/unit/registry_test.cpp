@@ -180,9 +180,9 @@ TEST_F(RegistryTest, DeleteValueAndKeyExists) {
 
 TEST_F(RegistryTest, AFailingSystemCallIsAFalseResultNeverAFailure) {
   machine.registry.SetString(kFullKey, "V", "x");
-  machine.faults.Fail("registry.QueryValue");
-  machine.faults.Fail("registry.SetValue");
-  machine.faults.Fail("registry.CreateKey");
+  machine.faults.Fail(fakes::Operation::RegistryQueryValue);
+  machine.faults.Fail(fakes::Operation::RegistrySetValue);
+  machine.faults.Fail(fakes::Operation::RegistryCreateKey);
   std::string value = "old";
   EXPECT_FALSE(RegReadString(kHkeyLocalMachine, kKey, "V", value));
   EXPECT_EQ(value, "");

@@ -140,7 +140,7 @@ TEST_F(RunningGuardTest, NothingRunningThatMattersMeansIgnoreWithoutABox) {
        [&] {
          Coordinate(s.WordVersion, s.WordLinked, "11.0");
          Run("Word.Application.11");
-         machine.faults.Fail("automation.IsRunning");
+         machine.faults.Fail(fakes::Operation::AutomationIsRunning);
        }},
   };
   for (const auto& c : cases) {

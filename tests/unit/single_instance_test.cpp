@@ -89,7 +89,7 @@ TEST_F(SingleInstanceTest, AnUnmarkedOtherCopyIsNotActivatedButThisOneStillEnds)
 }
 
 TEST_F(SingleInstanceTest, WithoutAMutexTheCopyRunsOnAsTheOnlyOne) {
-  machine.faults.Fail("windowing.CreateMutex");
+  machine.faults.Fail(fakes::Operation::WindowingCreateMutex);
   Main();
   EXPECT_EQ(GlobalSettings.MutexHandle, 0u);
   EXPECT_TRUE(GlobalSettings.WordComponent) << "start-up went on to the components";

@@ -256,7 +256,7 @@ namespace {
 
 TEST_F(StartupTest, ADialogWindowThatCannotBeMadeEndsInTheErrorBox) {
   InstallAll();
-  machine.faults.Fail("formHost.Create");
+  machine.faults.Fail(fakes::Operation::FormHostCreate);
   Main();
   ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
   EXPECT_EQ(machine.messageBoxes.shown[0].text, std::string(kEnglishError) + "7 Out of memory");

@@ -267,7 +267,7 @@ TEST_F(UnattendedTest, TheLoggedServicesTellEachChangeWithItsFullPathAndOutcome)
       registry.SetValue(*sub, "Count", platform::kRegDword, std::string("\x0a\x01\0\0", 4)));
   EXPECT_TRUE(registry.DeleteValue(*sub, "Name"));
   EXPECT_FALSE(registry.DeleteValue(*sub, "Name"));
-  machine.faults.Fail("registry.SetValue");
+  machine.faults.Fail(fakes::Operation::RegistrySetValue);
   EXPECT_FALSE(registry.SetValue(*sub, "Refused", platform::kRegSz, std::string("x") + '\0'));
   registry.CloseKey(*sub);
   EXPECT_TRUE(registry.DeleteKey(*product, "Sub"));
@@ -317,7 +317,7 @@ TEST_F(UnattendedTest, ALogThatCannotBeWrittenAnyMoreDoesNotStopTheRun) {
   machine.processes.commandLine = "/quiet /log:C:\\Logs\\linkprep.log -W";
   // Writable at the start, refused from then on.
   int writes = 0;
-  machine.faults.FailWhen("logOutput.AppendToFile",
+  machine.faults.FailWhen(fakes::Operation::LogOutputAppendToFile,
                           [&](const std::string&) { return ++writes > 1; });
   Restart();
   Main();

@@ -207,7 +207,7 @@ const InstallFailure kInstallFailures[] = {
     {"LockedTargetOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
        m.files.AddFile(kTarget, WordTest::kPlacedText);
-       m.faults.FailWithCode("files.DeleteFile", 32);
+       m.faults.FailWithCode(fakes::Operation::FilesDeleteFile, 32);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"HiddenTargetOnNt",
@@ -217,7 +217,7 @@ const InstallFailure kInstallFailures[] = {
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"FolderNotWritableOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode("files.CopyFile", 5);
+       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 5);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"ReadOnlyTargetBeforeNt",
@@ -233,7 +233,7 @@ const InstallFailure kInstallFailures[] = {
      "  ﾌｫﾙﾀﾞ: " + kStartup},
     {"DiskFull",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode("files.CopyFile", 112);
+       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 112);
      },
      InstallationFailedEnglish(kStartup), InstallationFailedJapanese(kStartup)},
     {"TargetFolderMissing",
@@ -283,7 +283,7 @@ const InstallFailure kInstallFailures[] = {
     {"AddinNotRegistered",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        UnattendedInto(m, s, "D:\\Addins");
-       m.faults.Fail("automation.AddAddIn");
+       m.faults.Fail(fakes::Operation::AutomationAddAddIn);
      },
      "The registration of the add-in for VELTA/Word Translation failed.\r\n"
      "Error：1004 The server refused the call.",
@@ -341,7 +341,7 @@ TEST_F(WordInstallTest, AReadOnlyShippedTemplateGivesAPlacedCopyTheNextRunCanRep
 
 TEST_F(WordInstallTest, ACopyThatStaysReadOnlyIsAWriteFailure) {
   machine.files.AddFile(kShipped, kShippedText, platform::kAttrReadOnly);
-  machine.faults.Fail("files.ClearReadOnly");
+  machine.faults.Fail(fakes::Operation::FilesClearReadOnly);
   EXPECT_FALSE(Install());
   EXPECT_EQ(message, kNoWriteNtEnglish);
 }

@@ -82,20 +82,20 @@ TEST_F(WordSetupTest, ARunningWordIsLeftAloneInEitherDirection) {
 
 TEST_F(WordSetupTest, EveryAutomationStepRunsAfterAFailedOneAndTheLastErrorTells) {
   Word().addIns = {{"VELTA130.dot", true, ""}};
-  machine.faults.Fail("automation.AddInCount");
+  machine.faults.Fail(fakes::Operation::AutomationAddInCount);
   EXPECT_EQ(RegisterWordAddin("D:\\Addins\\VELTA130.dot"), 0);
   EXPECT_EQ(Word().addIns.size(), 2u) << "the list could not be walked, the template is added";
   EXPECT_EQ(Word().quits, 1);
   EXPECT_EQ(LastError().number, 1004);
   EXPECT_EQ(LastError().description, "The server refused the call.");
 
-  machine.faults.Clear("automation.AddInCount");
-  machine.faults.Fail("automation.DeleteAddIn");
+  machine.faults.Clear(fakes::Operation::AutomationAddInCount);
+  machine.faults.Fail(fakes::Operation::AutomationDeleteAddIn);
   EXPECT_EQ(UnregisterWordAddin(), 0);
   EXPECT_EQ(Word().quits, 2);
   EXPECT_EQ(LastError().number, 1004);
 
-  machine.faults.Clear("automation.DeleteAddIn");
+  machine.faults.Clear(fakes::Operation::AutomationDeleteAddIn);
   RaiseLastError({5, "Access is denied."});
   EXPECT_EQ(UnregisterWordAddin(), 0);
   EXPECT_EQ(LastError().number, 0) << "only what failed while Word was driven counts";

@@ -39,7 +39,7 @@ class WordTest : public MachineTest {
     machine.files.AddFolder(kInstallStartup);
     machine.automation.apps["Word.Application"];
     // Every path the program looks up, in order.
-    machine.faults.FailWhen("files.FindEntry", [this](const std::string& path) {
+    machine.faults.FailWhen(fakes::Operation::FilesFindEntry, [this](const std::string& path) {
       lookedUp.push_back(path);
       return false;
     });

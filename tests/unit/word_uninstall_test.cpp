@@ -180,7 +180,7 @@ const RemovalFailure kRemovalFailures[] = {
        m.registry.SetString("HKCU\\Software\\Microsoft\\Office\\11.0\\Word\\Options",
                             "STARTUP-PATH", "A:\\Startup\\");
        m.files.AddFile("A:\\Startup\\VELTA130.dot", WordTest::kPlacedText);
-       m.faults.FailWithCode("files.DeleteFile", 21);
+       m.faults.FailWithCode(fakes::Operation::FilesDeleteFile, 21);
      },
      "Uninstallation failed.      \r\n"
      "\r\n"
