@@ -66,7 +66,9 @@ void ShowDialog() {
     UnloadFrmSetup();
     return;
   }
-  SetFormTopmost(frmSetup(), kTopmost, kShowWithoutMoving);
+  // The form is made hidden: one that cannot be raised is still shown, or
+  // nobody could ever close it and the program would wait for ever.
+  if (!SetFormTopmost(frmSetup(), kTopmost, kShowWithoutMoving)) sys().formHost.SetVisible("", true);
 }
 
 void RemoveAll() {
@@ -130,15 +132,14 @@ void ExecCommandLine(std::vector<std::string>& words) {
   UnloadFrmSetup();
 }
 
-void SetFormTopmost(FrmSetup& form, std::intptr_t insertAfter, std::uint32_t flags) {
+bool SetFormTopmost(FrmSetup& form, std::intptr_t insertAfter, std::uint32_t flags) {
   auto& windowing = sys().windowing;
   const auto [twipsX, twipsY] = windowing.TwipsPerPixel();
   const platform::FormPlacement at = sys().formHost.Placement();
   const auto pixels = [](int twips, int perPixel) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / perPixel));
   };
-  // A window that could not be raised is still there to be used.
-  static_cast<void>(windowing.SetWindowPos(form.hWnd(), insertAfter, pixels(at.left, twipsX),
-                                           pixels(at.top, twipsY), pixels(at.width, twipsX),
-                                           pixels(at.height, twipsY), flags));
+  return windowing.SetWindowPos(form.hWnd(), insertAfter, pixels(at.left, twipsX),
+                                pixels(at.top, twipsY), pixels(at.width, twipsX),
+                                pixels(at.height, twipsY), flags);
 }

@@ -10,5 +10,5 @@ class FrmSetup;
 std::int16_t ParseCommandLine(std::vector<std::string>& words);
 // Runs the mode that word 1 chooses: the dialog, silent set-up or removal, or remove-all.
 void ExecCommandLine(std::vector<std::string>& words);
-// Places the form's window (SetWindowPos) with insertAfter and flags.
-void SetFormTopmost(FrmSetup& form, std::intptr_t insertAfter, std::uint32_t flags);
+// Places the form's window (SetWindowPos) with insertAfter and flags; false when it could not.
+[[nodiscard]] bool SetFormTopmost(FrmSetup& form, std::intptr_t insertAfter, std::uint32_t flags);

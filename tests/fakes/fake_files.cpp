@@ -247,6 +247,14 @@ std::string FakeFileSystem::ShortPath(const std::string& path) const {
   return shortPath;
 }
 
+std::map<std::string, std::string> FakeFileSystem::Snapshot() const {
+  std::map<std::string, std::string> snapshot;
+  for (const auto& [key, entry] : entries_) {
+    snapshot[key] = std::to_string(entry.attributes) + ":" + entry.junction + ":" + entry.content;
+  }
+  return snapshot;
+}
+
 // FindFirstFile looks up the last name itself: a junction is reported, not followed.
 std::optional<std::uint32_t> FakeFileSystem::FindEntry(const std::string& path) noexcept {
   if (faults_.ShouldFail(Operation::FilesFindEntry, path)) return std::nullopt;

@@ -51,6 +51,9 @@ class FakeFileSystem : public platform::FileSystem {
   std::optional<std::string> Read(const std::string& path) const;
   // The path with each name that has a short name written short ("C:\PROGRA~1\...").
   std::string ShortPath(const std::string& path) const;
+  // Every folder and file by its full path in lower case, with its attributes
+  // and content: what comparing the machine before and after a run needs.
+  std::map<std::string, std::string> Snapshot() const;
 
   std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept override;
   bool SameFile(const std::string& first, const std::string& second) noexcept override;

@@ -45,7 +45,7 @@ class FakeMessageBoxes : public platform::MessageBoxes {
   int Show(const std::string& text, const std::string& title, std::uint32_t style,
            const std::string& helpFile, long helpContext) noexcept override {
     // MessageBox answers 0 when it could not show the box.
-    if (faults_.ShouldFail(Operation::MessageBoxesShow, title)) return 0;
+    if (faults_.ShouldFail(Operation::MessageBoxesShow, title + "\n" + text)) return 0;
     shown.push_back({text, title, style, helpFile, helpContext});
     if (whileShown) whileShown();
     if (answers.empty()) return DefaultAnswer(style);

@@ -62,6 +62,17 @@ const platform::RegValue* FakeRegistry::Find(const std::string& path,
   return value == key->second.values.end() ? nullptr : &value->second;
 }
 
+std::map<std::string, std::string> FakeRegistry::Snapshot() const {
+  std::map<std::string, std::string> snapshot;
+  for (const auto& [path, key] : keys_) {
+    snapshot[path] = "";
+    for (const auto& [name, value] : key.values) {
+      snapshot[path + " -> " + name] = std::to_string(value.type) + ":" + value.data;
+    }
+  }
+  return snapshot;
+}
+
 std::string FakeRegistry::HiveName(std::uint32_t hive) {
   if (hive == platform::kHkeyCurrentUser) return "hkcu";
   if (hive == platform::kHkeyLocalMachine) return "hklm";

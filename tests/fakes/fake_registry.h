@@ -34,6 +34,9 @@ class FakeRegistry : public platform::Registry {
     openings.clear();
   }
   const platform::RegValue* Find(const std::string& path, const std::string& name) const;
+  // Every key by its path in lower case ("hkcu\\...") and every value as
+  // "key -> name", with its type and data: for comparing before and after a run.
+  std::map<std::string, std::string> Snapshot() const;
 
   struct Opening {
     std::string path;

@@ -305,3 +305,11 @@ TEST_F(WordDialogTest, ACloseDuringOksOperationsWaitsForThem) {
 }
 
 }  // namespace
+
+// The form is made hidden and shown by being raised: when it cannot be
+// raised it is still shown, or nobody could close it and the program would wait for ever.
+TEST_F(DialogTest, AFormThatCannotBeRaisedIsStillShown) {
+  InstallWord();
+  machine.faults.Fail(fakes::Operation::WindowingSetWindowPos);
+  EXPECT_TRUE(Show());
+}
