@@ -82,11 +82,12 @@ bool InstallPowerPointAddin(std::string& message) {
   if (GlobalSettings.CmdLineMode) RemoveRecordedCopy();
   // A registration that stays is written over below, or is an older version's.
   static_cast<void>(RemovePowerPointAddinRegistration());
-  if (!FileExists(ShippedPowerPointAddin())) {
+  // The add-in found is the one registered: its path is asked for once.
+  std::string registered = ShippedPowerPointAddin();
+  if (!FileExists(registered)) {
     message = PowerPointAddinMissingMessage();
     return false;
   }
-  std::string registered = ShippedPowerPointAddin();
   std::string ownFolder;
   if (OwnFolderGiven()) {
     // Made full where the user typed it: the registration and the record hold that path.

@@ -29,6 +29,16 @@ TEST_F(PowerPointInstallTest, TheDialogRegistersTheShippedAddinForTheUser) {
   EXPECT_EQ(machine.registry.OpenHandleCount(), 0u);
 }
 
+// The program's folder is asked for once: when a later answer is none, the
+// add-in registered is still the one that was found, never "\VELTA130.ppa".
+TEST_F(PowerPointInstallTest, TheAddinFoundIsTheAddinRegistered) {
+  int asked = 0;
+  machine.faults.FailWhen(fakes::Operation::FilesProgramFolder,
+                          [&asked](const std::string&) { return ++asked > 1; });
+  ASSERT_TRUE(Install()) << message;
+  EXPECT_EQ(RegisteredPath("HKCU", "11.0"), kShipped);
+}
+
 TEST_F(PowerPointInstallTest, AMachineWideProductRegistersForTheMachine) {
   machine.registry.userIsAdministrator = true;  // the machine's keys are written too
   GlobalSettings.InstType = 1;
