@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "excel/excel_remove_all.h"
 #include "excel/excel_setup.h"
 #include "excel/excel_startup.h"
 #include "office/app_running.h"
@@ -11,7 +12,9 @@
 #include "plugins/plugin_setup.h"
 #include "plugins/plugin_survey.h"
 #include "powerpoint/powerpoint_registration.h"
+#include "powerpoint/powerpoint_remove_all.h"
 #include "powerpoint/powerpoint_setup.h"
+#include "word/word_remove_all.h"
 #include "word/word_setup.h"
 #include "word/word_startup.h"
 #include "wordproc/pelix_discovery.h"
@@ -28,6 +31,23 @@ bool OfficeRuns(const char* name, const std::string& version, bool linked) {
   return !version.empty() && linked && IsAppRunning(name, version, scratch);
 }
 
+std::string DiscoverWord() { return FindOfficeVersion("Word"); }
+std::string DiscoverExcel() { return FindOfficeVersion("Excel"); }
+std::string DiscoverPowerPoint() { return FindOfficeVersion("PowerPoint"); }
+
+bool IsPowerPointAddinRegistered() {
+  std::string version;
+  return FindPowerPointAddinRegistration(version);
+}
+
+bool WordRuns() { return OfficeRuns("Word", GlobalSettings.WordVersion, GlobalSettings.WordLinked); }
+bool ExcelRuns() {
+  return OfficeRuns("Excel", GlobalSettings.ExcelVersion, GlobalSettings.ExcelLinked);
+}
+bool PowerPointRuns() {
+  return OfficeRuns("PowerPoint", GlobalSettings.PowerPointVersion,
+                    GlobalSettings.PowerPointLinked);
+}
 // One Reader window stands for Acrobat and Reader alike.
 bool AdobeRuns() {
   const auto& s = GlobalSettings;
@@ -35,50 +55,45 @@ bool AdobeRuns() {
          sys().windowing.FindWindowByClass("AdobeAcrobat").has_value();
 }
 
+bool WordEntry(bool install, std::string& message) { return WordSetup(install, message) == 0; }
+bool ExcelEntry(bool install, std::string& message) { return ExcelSetup(install, message) == 0; }
+bool PowerPointEntry(bool install, std::string& message) {
+  return PowerPointSetup(install, message) == 0;
+}
+bool AcrobatEntry(bool install, std::string& message) {
+  return InstallAcrobatPlugin(install, message);
+}
+bool ReaderEntry(bool install, std::string& message) {
+  return InstallReaderPlugin(install, message);
+}
+bool PelixEntry(bool install, std::string& message) { return RunPelixInstaller(install, message); }
+
 constexpr std::array<AppRow, 6> kRows{{
     {AppKind::Word, "chkWord", "-W", &kWordTitle, &G::WordVersion, &G::WordComponent,
-     &G::WordLinked, &G::WordInstallInfo, 0x800000, [] { return FindOfficeVersion("Word"); },
-     IsWordTemplateInPlace, "Word",
-     [] { return OfficeRuns("Word", GlobalSettings.WordVersion, GlobalSettings.WordLinked); },
-     true, [](bool install, std::string& message) { return WordSetup(install, message) == 0; }},
+     &G::WordLinked, &G::WordInstallInfo, 0x800000, DiscoverWord, IsWordTemplateInPlace, "Word",
+     WordRuns, true, WordEntry, RemoveWordEverywhere},
     {AppKind::Excel, "chkExcel", "-E", &kExcelTitle, &G::ExcelVersion, &G::ExcelComponent,
-     &G::ExcelLinked, &G::ExcelInstallInfo, 0x1000000, [] { return FindOfficeVersion("Excel"); },
-     IsExcelAddinInPlace, "Excel",
-     [] { return OfficeRuns("Excel", GlobalSettings.ExcelVersion, GlobalSettings.ExcelLinked); },
-     false, [](bool install, std::string& message) { return ExcelSetup(install, message) == 0; }},
+     &G::ExcelLinked, &G::ExcelInstallInfo, 0x1000000, DiscoverExcel, IsExcelAddinInPlace,
+     "Excel", ExcelRuns, false, ExcelEntry, RemoveExcelEverywhere},
     {AppKind::PowerPoint, "chkPowerPoint", "-P", &kPowerPointTitle, &G::PowerPointVersion,
      &G::PowerPointComponent, &G::PowerPointLinked, &G::PowerPointInstallInfo, 0x2000000,
-     [] { return FindOfficeVersion("PowerPoint"); },
-     [] {
-       std::string scratch;
-       return FindPowerPointAddinRegistration(scratch);
-     },
-     "PowerPoint",
-     [] {
-       return OfficeRuns("PowerPoint", GlobalSettings.PowerPointVersion,
-                         GlobalSettings.PowerPointLinked);
-     },
-     false,
-     [](bool install, std::string& message) { return PowerPointSetup(install, message) == 0; }},
+     DiscoverPowerPoint, IsPowerPointAddinRegistered, "PowerPoint", PowerPointRuns, false,
+     PowerPointEntry, RemovePowerPointEverywhere},
     {AppKind::Acrobat, "chkAcro", "-AF", &kAcrobatTitle, &G::AcrobatVersion, &G::AcrobatComponent,
      &G::AcroLinked, nullptr, 0x4000000, DiscoverAcrobat, IsAcrobatPluginInPlace,
-     "Acrobat / Reader", AdobeRuns, false,
-     [](bool install, std::string& message) { return InstallAcrobatPlugin(install, message); }},
+     "Acrobat / Reader", AdobeRuns, false, AcrobatEntry, nullptr},
     {AppKind::Reader, "chkAcroRead", "-AR", &kReaderTitle, &G::ReaderVersion, &G::ReaderComponent,
      &G::ReaderLinked, nullptr, 0x8000000, DiscoverReader, IsReaderPluginInPlace, nullptr, nullptr,
-     false,
-     [](bool install, std::string& message) { return InstallReaderPlugin(install, message); }},
+     false, ReaderEntry, nullptr},
     {AppKind::Pelix, "chkPelix", "-O", &kPelixTitle, &G::PelixVersion, &G::PelixComponent,
      &G::PelixLinked, nullptr, 0x10000000, DiscoverPelix, IsPelixMenuItemInPlace, nullptr, nullptr,
-     false, [](bool install, std::string& message) { return RunPelixInstaller(install, message); }},
+     false, PelixEntry, nullptr},
 }};
 
 }  // namespace
 
 std::span<const AppRow> AppRows() { return kRows; }
 
-bool IsBuilt(const AppRow& row) { return row.entry != nullptr; }
-
 bool IsUsable(const AppRow& row) {
-  return IsBuilt(row) && !(GlobalSettings.*row.version).empty() && GlobalSettings.*row.component;
+  return !(GlobalSettings.*row.version).empty() && GlobalSettings.*row.component;
 }

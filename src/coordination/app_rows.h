@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app_kind.h"
+#include "core/failure_box.h"
 #include "core/global_settings.h"
 #include "core/titles.h"
 
@@ -22,23 +23,22 @@ struct AppRow {
   long componentFlag;  // its bit in the product's component query
   // The version installed, "" when none; the Adobe rows also find their plug-in folder.
   std::string (*discover)();
-  // Whether its coordination leaves its trace now; null while it is not built.
+  // Whether its coordination leaves its trace now.
   bool (*inPlace)();
   // Its name in the running-application guard, and whether it runs now; the
   // guard passes over a row without a name.
   const char* runningName;
   bool (*runsNow)();
   bool outlookMayUseIt;  // Outlook may be holding it as its mail editor
-
-  // Sets the coordination up (true) or removes it; false, with message, on
-  // failure. Null while the application's coordination is not built.
+  // Sets the coordination up (true) or removes it; false, with message, on failure.
   bool (*entry)(bool install, std::string& message);
+  // How the product's uninstaller has it removed everywhere; null when its
+  // entry's removal is all there is to do.
+  void (*removeEverywhere)(const FailureBox& failed);
 };
 
 // The applications, in order.
 std::span<const AppRow> AppRows();
 
-// The program can set this application up.
-[[nodiscard]] bool IsBuilt(const AppRow& row);
 // The application is installed, and the product's component for it too.
 [[nodiscard]] bool IsUsable(const AppRow& row);

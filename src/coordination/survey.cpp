@@ -4,7 +4,7 @@
 
 void SurveyLinkedState() {
   for (const AppRow& row : AppRows()) {
-    if ((GlobalSettings.*row.version).empty() || !row.inPlace) continue;
+    if ((GlobalSettings.*row.version).empty()) continue;
     GlobalSettings.*row.linked = row.inPlace();
   }
 }

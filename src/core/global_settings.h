@@ -45,12 +45,15 @@ struct GlobalSettingsRecord {
 inline GlobalSettingsRecord GlobalSettings;
 
 // The two process-wide application properties that message boxes and help
-// use, and the product folder that start-up found (the component library is
-// looked for there after the program's own folder).
+// use, the product folder that start-up found (the component library is
+// looked for there after the program's own folder), and the current
+// directory the program was started in (a folder given on the command line
+// relative to it is taken from there).
 struct AppProperties {
   std::string Title;
   std::string HelpFile;
   std::string ProductFolder;
+  std::string StartFolder;
 };
 
 inline AppProperties App;

@@ -30,6 +30,9 @@ class LoggedFileSystem final : public platform::FileSystem {
     return files_.SetCurrentDirectory(path);
   }
   std::string CurrentDirectory() noexcept override { return files_.CurrentDirectory(); }
+  std::optional<std::string> FullPathName(const std::string& path) noexcept override {
+    return files_.FullPathName(path);
+  }
   std::string ProgramFolder() noexcept override { return files_.ProgramFolder(); }
 
  private:

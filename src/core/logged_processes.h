@@ -13,6 +13,9 @@ class LoggedProcesses final : public platform::Processes {
   std::vector<std::string> ProgramSearchFolders() noexcept override {
     return processes_.ProgramSearchFolders();
   }
+  std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept override {
+    return processes_.ExpandEnvironment(text);
+  }
   void Wait(platform::KernelHandle process) noexcept override { processes_.Wait(process); }
   void Close(platform::KernelHandle process) noexcept override { processes_.Close(process); }
 

@@ -49,6 +49,12 @@ std::uint32_t StringReadMask() {
 
 bool RegReadString(std::uint32_t hive, const std::string& key, const std::string& valueName,
                    std::string& value) {
+  std::uint32_t type = 0;
+  return RegReadTypedString(hive, key, valueName, value, type);
+}
+
+bool RegReadTypedString(std::uint32_t hive, const std::string& key, const std::string& valueName,
+                        std::string& value, std::uint32_t& type) {
   OpenKey k(hive, key, StringReadMask());
   if (!k) return false;
   const auto read = sys().registry.QueryValue(k.get(), valueName, kStringBuffer);
@@ -59,6 +65,7 @@ bool RegReadString(std::uint32_t hive, const std::string& key, const std::string
   const bool terminated = isString && (read->data.find('\0') != std::string::npos ||
                                        read->size < kStringBuffer);
   value = terminated ? read->data.substr(0, read->data.find('\0')) : "";
+  if (terminated) type = read->type;
   return terminated;
 }
 

@@ -9,6 +9,10 @@
 // value: "" when the key opened but the read failed; untouched when it did not open.
 [[nodiscard]] bool RegReadString(std::uint32_t hive, const std::string& key, const std::string& valueName,
                    std::string& value);
+// As RegReadString, telling also which of the two string types the value is.
+[[nodiscard]] bool RegReadTypedString(std::uint32_t hive, const std::string& key,
+                                      const std::string& valueName, std::string& value,
+                                      std::uint32_t& type);
 // Reads a 32-bit number. value: 0 when the key opened; untouched when it did not.
 [[nodiscard]] bool RegReadDword(std::uint32_t hive, const std::string& key, const std::string& valueName,
                   std::uint32_t& value);

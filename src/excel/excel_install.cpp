@@ -1,6 +1,7 @@
 #include "excel/excel_install.h"
 
 #include "core/file_exists.h"
+#include "core/folder_setting.h"
 #include "core/global_settings.h"
 #include "core/last_error.h"
 #include "core/message_text.h"
@@ -21,7 +22,8 @@ namespace {
 void RemoveRecordedInstallation() {
   std::string recorded;
   if (!GetExcelInstallInfo(recorded)) return;
-  const std::string folder = recorded.empty() ? GetExcelStartupPath() : recorded;
+  const std::string folder =
+      recorded.empty() ? GetExcelStartupPath() : FullFolder(recorded).value_or("");
   const std::string old = WithoutTrailingSeparator(folder) + "\\" + kExcelAddin;
   // With no XLStart folder known there is nothing to take away: never the root of a drive.
   if (!folder.empty() && FileExists(old) && !IsShippedExcelAddin(old)) {
@@ -45,8 +47,8 @@ bool PutAddin(const std::string& target) {
 }
 
 // Unattended: the record, and for a folder of its own Excel's add-in list.
-bool RecordInstallation(const std::string& target, std::string& message) {
-  const std::string& ownFolder = GlobalSettings.ExcelInstallInfo;
+bool RecordInstallation(const std::string& ownFolder, const std::string& target,
+                        std::string& message) {
   if (!SetExcelInstallInfo(ownFolder)) {
     message = ExcelRecordFailedMessage();
     return false;
@@ -60,9 +62,15 @@ bool RecordInstallation(const std::string& target, std::string& message) {
   return false;
 }
 
+bool OwnFolderGiven() {
+  return GlobalSettings.CmdLineMode && !GlobalSettings.ExcelInstallInfo.empty();
+}
+
+// The folder named after -E, made full where the user typed it, else the
+// XLStart folder; "" when neither names a folder.
 std::string TargetFolder() {
-  const auto& s = GlobalSettings;
-  return s.CmdLineMode && !s.ExcelInstallInfo.empty() ? s.ExcelInstallInfo : GetExcelStartupPath();
+  if (!OwnFolderGiven()) return GetExcelStartupPath();
+  return CommandLineFolder(GlobalSettings.ExcelInstallInfo).value_or("");
 }
 
 }  // namespace
@@ -91,5 +99,7 @@ bool InstallExcelAddin(std::string& message) {
                                   ExcelInstallationFailedMessage);
     return false;
   }
-  return !GlobalSettings.CmdLineMode || RecordInstallation(target, message);
+  // The record keeps, and Excel is given, the folder as it was made full.
+  return !GlobalSettings.CmdLineMode ||
+         RecordInstallation(OwnFolderGiven() ? folder : "", target, message);
 }

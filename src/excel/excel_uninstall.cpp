@@ -1,6 +1,7 @@
 #include "excel/excel_uninstall.h"
 
 #include "core/file_exists.h"
+#include "core/folder_setting.h"
 #include "core/global_settings.h"
 #include "core/last_error.h"
 #include "core/message_text.h"
@@ -17,12 +18,14 @@ namespace {
 
 constexpr std::uint32_t kErrorPathNotFound = 3;
 
-// Unattended removal works on the recorded folder, which ExcelInstallInfo then holds.
+// Unattended removal works on the recorded folder, which ExcelInstallInfo
+// then holds; "" when the record names no folder.
 std::string RemovalFolder() {
   auto& s = GlobalSettings;
   if (!s.CmdLineMode) return GetExcelStartupPath();
   const bool recorded = GetExcelInstallInfo(s.ExcelInstallInfo);
-  return recorded && !s.ExcelInstallInfo.empty() ? s.ExcelInstallInfo : GetExcelStartupPath();
+  if (!recorded || s.ExcelInstallInfo.empty()) return GetExcelStartupPath();
+  return FullFolder(s.ExcelInstallInfo).value_or("");
 }
 
 // False when the add-in was there and could not be deleted.

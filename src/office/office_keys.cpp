@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/folder_setting.h"
 #include "core/path_text.h"
 #include "core/registry.h"
 #include "core/versions.h"
@@ -18,14 +19,12 @@ int OfficeVersionNumber(const std::string& version) {
 
 std::optional<std::string> InstallRootFolder(const std::string& version,
                                              const std::string& application) {
-  std::string path;
-  if (!RegReadString(platform::kHkeyLocalMachine, OfficeKey(version, application, "InstallRoot"),
-                     "Path", path)) {
-    return std::nullopt;
-  }
-  const std::string folder = StripQuotes(path);
-  if (folder.empty()) return std::nullopt;
-  return WithSeparator(folder);
+  const auto path = RegReadFolder(platform::kHkeyLocalMachine,
+                                  OfficeKey(version, application, "InstallRoot"), "Path");
+  if (!path) return std::nullopt;
+  const auto folder = FullFolder(StripQuotes(*path));
+  if (!folder) return std::nullopt;
+  return WithSeparator(*folder);
 }
 
 std::string FindOfficeVersion(const std::string& application) {

@@ -30,10 +30,9 @@ bool LeavesItsFolder(const std::string& relative) {
 // profiles folder, on its drive or on another.
 std::optional<std::string> RelativeTail(const std::string& profiles,
                                         const std::string& userFolder) {
+  if (profiles.empty() || userFolder.empty()) return std::nullopt;
   const std::string prefix = UpperCase(profiles.substr(1) + "\\");
-  if (profiles.empty() || userFolder.empty() || UpperCase(userFolder.substr(1, prefix.size())) != prefix) {
-    return std::nullopt;
-  }
+  if (UpperCase(userFolder.substr(1, prefix.size())) != prefix) return std::nullopt;
   const std::size_t cut = userFolder.find('\\', profiles.size() + 1);
   if (cut == std::string::npos) return std::nullopt;
   const std::string tail = userFolder.substr(cut + 1);
@@ -41,11 +40,45 @@ std::optional<std::string> RelativeTail(const std::string& profiles,
   return tail;
 }
 
-// ".." would lead out of the profiles folder, whoever lists it.
+// ".." would lead out of the profiles folder, whoever lists it; a junction
+// leads wherever its maker wished, another user's files included.
 bool IsUserProfile(const platform::DirEntry& entry) {
   const std::string name = UpperCase(entry.name);
-  return (entry.attributes & platform::kAttrDirectory) && name != "." && name != ".." &&
+  return (entry.attributes & platform::kAttrDirectory) &&
+         !(entry.attributes & platform::kAttrReparsePoint) && name != "." && name != ".." &&
          name != "DEFAULT USER" && name != "ALL USERS";
+}
+
+// Whether a folder on the way from the profile to the file is a junction or
+// a link. Only asked where the file is found, so a sweep over many profiles
+// pays for it only where there is something to delete.
+bool PassesALink(const std::string& profile, const std::string& tail) {
+  std::string folder = profile;
+  for (std::size_t start = 0; start < tail.size();) {
+    const std::size_t end = std::min(tail.find('\\', start), tail.size());
+    folder += '\\';
+    folder.append(tail, start, end - start);
+    const auto attributes = sys().files.FindEntry(folder);
+    if (!attributes || (*attributes & platform::kAttrReparsePoint)) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Deletes the file at tail below the profile, if it is there and reached
+// without a link.
+bool SweepProfile(const std::string& profile, const std::string& tail,
+                  const std::string& fileName) {
+  const std::string candidate = profile + "\\" + tail + "\\" + fileName;
+  if (!FileExists(candidate)) return false;
+  if (!PassesALink(profile, tail)) DeleteAddinIfPresent(candidate, fileName);
+  return true;
+}
+
+// "/" separates as "\\" does.
+std::string WithBackslashes(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
 }
 
 }  // namespace
@@ -56,8 +89,10 @@ void DeleteAddinIfPresent(const std::string& path, const std::string& fileName) 
   }
 }
 
-void SweepUserProfiles(const std::string& profiles, const std::string& userFolder,
+void SweepUserProfiles(const std::string& profilesFolder, const std::string& userAddinFolder,
                        const std::string& fileName) {
+  const std::string profiles = WithBackslashes(profilesFolder);
+  const std::string userFolder = WithBackslashes(userAddinFolder);
   const auto tail = RelativeTail(profiles, userFolder);
   if (!tail) return;
   const char appDataDrive = userFolder[0];
@@ -66,11 +101,9 @@ void SweepUserProfiles(const std::string& profiles, const std::string& userFolde
   const auto entries = sys().files.Enumerate(profiles + "\\*");
   for (const platform::DirEntry& entry : entries.value_or(std::vector<platform::DirEntry>{})) {
     if (!IsUserProfile(entry)) continue;
-    const std::string candidate = profiles + "\\" + entry.name + "\\" + *tail + "\\" + fileName;
-    if (FileExists(candidate)) {
-      DeleteAddinIfPresent(candidate, fileName);
-    } else if (otherDrive) {
-      DeleteAddinIfPresent(appDataDrive + candidate.substr(1), fileName);
+    const std::string profile = profiles + "\\" + entry.name;
+    if (!SweepProfile(profile, *tail, fileName) && otherDrive) {
+      static_cast<void>(SweepProfile(appDataDrive + profile.substr(1), *tail, fileName));
     }
   }
 }

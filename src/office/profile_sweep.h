@@ -8,12 +8,13 @@
 // file shipped beside the program; a failure is passed over.
 void DeleteAddinIfPresent(const std::string& path, const std::string& fileName);
 
-// Deletes fileName from the folder that lies where userFolder (the current
-// user's add-in folder) lies inside the current user's profile, in every user
-// profile of the profiles folder but "Default User" and "All Users". Where
-// the application data is on another drive than the profiles, a profile
-// without the file is looked at on that drive too. Nothing is swept unless
-// userFolder lies inside a profile of the profiles folder, below which it
-// must stay.
-void SweepUserProfiles(const std::string& profiles, const std::string& userFolder,
+// Deletes fileName from the folder that lies where userAddinFolder (the
+// current user's add-in folder) lies inside the current user's profile, in
+// every user profile of the profiles folder but "Default User" and "All
+// Users". Where the application data is on another drive than the profiles,
+// a profile without the file is looked at on that drive too. Nothing is swept
+// unless the add-in folder lies inside a profile of the profiles folder, below
+// which it must stay; no junction or link is followed on the way from the
+// profiles folder to a file, and "/" separates as "\" does.
+void SweepUserProfiles(const std::string& profilesFolder, const std::string& userAddinFolder,
                        const std::string& fileName);

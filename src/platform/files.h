@@ -54,6 +54,11 @@ class FileSystem {
   [[nodiscard]] virtual FileResult SetCurrentDirectory(const std::string& path) noexcept = 0;
   // The current directory.
   virtual std::string CurrentDirectory() noexcept = 0;
+  // The full path the system makes of path against the current directory
+  // (GetFullPathName): "/" read as "\", "." and ".." taken out, trailing
+  // periods and blanks dropped from the last name, a trailing separator
+  // kept, a device name ("CON") given as "\\.\CON"; nullopt when it makes none.
+  [[nodiscard]] virtual std::optional<std::string> FullPathName(const std::string& path) noexcept = 0;
   // The folder that holds the running program, without a trailing separator.
   virtual std::string ProgramFolder() noexcept = 0;
 };

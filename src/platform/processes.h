@@ -22,6 +22,10 @@ class Processes {
   // and the current directory: the system folder, the 16-bit system folder,
   // the Windows folder, then each entry of PATH as written there.
   virtual std::vector<std::string> ProgramSearchFolders() noexcept = 0;
+  // The text with each %NAME% of this process's environment replaced by
+  // its value, as the system expands an expandable registry string; a name
+  // the environment lacks stays as written. nullopt when it cannot expand.
+  [[nodiscard]] virtual std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept = 0;
   // Waits until the process has ended.
   virtual void Wait(KernelHandle process) noexcept = 0;
   // Closes the process handle.

@@ -10,8 +10,7 @@ bool IsShippedPowerPointAddin(const std::string& path) {
   return IsShippedFile(path, kPowerPointAddin);
 }
 
-std::optional<std::string> PowerPointAddinInFolder(const std::string& folder) {
-  const std::string trimmed = WithoutTrailingSeparator(folder);
-  if (trimmed.empty()) return std::nullopt;
-  return trimmed + "\\" + kPowerPointAddin;
+std::optional<std::string> PowerPointAddinInFolder(const std::optional<std::string>& folder) {
+  if (!folder) return std::nullopt;
+  return WithoutTrailingSeparator(*folder) + "\\" + kPowerPointAddin;
 }

@@ -9,7 +9,6 @@
 std::string ShippedPowerPointAddin();
 // Whether path names the shipped add-in itself, which is never to be deleted or overwritten.
 [[nodiscard]] bool IsShippedPowerPointAddin(const std::string& path);
-// The add-in in a folder named by the command line or the record, with or
-// without a trailing "\"; nullopt when the folder is "" or "\", which would
-// name the root of a drive.
-[[nodiscard]] std::optional<std::string> PowerPointAddinInFolder(const std::string& folder);
+// The add-in in a folder that is made full already; nullopt when there is none.
+[[nodiscard]] std::optional<std::string> PowerPointAddinInFolder(
+    const std::optional<std::string>& folder);

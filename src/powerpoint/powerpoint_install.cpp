@@ -1,9 +1,9 @@
 #include "powerpoint/powerpoint_install.h"
 
 #include "core/file_exists.h"
+#include "core/folder_setting.h"
 #include "core/global_settings.h"
 #include "core/last_error.h"
-#include "core/path_text.h"
 #include "core/registry.h"
 #include "office/write_failure.h"
 #include "platform/platform.h"
@@ -26,7 +26,8 @@ bool OwnFolderGiven() {
 void RemoveRecordedCopy() {
   std::string recorded;
   if (!GetPowerPointInstallInfo(recorded)) return;
-  const auto old = PowerPointAddinInFolder(recorded);
+  // An empty record names no copy: the add-in was registered where it is shipped.
+  const auto old = PowerPointAddinInFolder(FullFolder(recorded));
   if (old && FileExists(*old) && !IsShippedPowerPointAddin(*old)) {
     NoteFailure(sys().files.DeleteFile(*old));
   }
@@ -86,26 +87,28 @@ bool InstallPowerPointAddin(std::string& message) {
     return false;
   }
   std::string registered = ShippedPowerPointAddin();
+  std::string ownFolder;
   if (OwnFolderGiven()) {
-    const auto target = PowerPointAddinInFolder(GlobalSettings.PowerPointInstallInfo);
-    if (!target) {  // "\" names no folder of its own, only the root of a drive
+    // Made full where the user typed it: the registration and the record hold that path.
+    const auto folder = CommandLineFolder(GlobalSettings.PowerPointInstallInfo);
+    if (!folder) {
       message = PowerPointInstallationFailedMessage("");
       return false;
     }
+    const std::string target = *PowerPointAddinInFolder(folder);
     // A folder of its own may be the program's: the add-in is in place already.
-    const std::string folder = WithoutTrailingSeparator(GlobalSettings.PowerPointInstallInfo);
-    if (!IsShippedPowerPointAddin(*target) && !PutAddin(*target)) {
-      message = WriteFailureMessage(folder, PowerPointNoWritePermissionMessage,
+    if (!IsShippedPowerPointAddin(target) && !PutAddin(target)) {
+      message = WriteFailureMessage(*folder, PowerPointNoWritePermissionMessage,
                                     PowerPointInstallationFailedMessage);
       return false;
     }
-    registered = *target;
+    registered = target;
+    ownFolder = *folder;
   }
   const std::uint32_t hive = PowerPointInstallHive();
   static_cast<void>(DetectOtherPowerPointVersions());
   if (!Register(hive, registered, message)) return false;
-  if (GlobalSettings.CmdLineMode &&
-      !SetPowerPointInstallInfo(GlobalSettings.PowerPointInstallInfo)) {
+  if (GlobalSettings.CmdLineMode && !SetPowerPointInstallInfo(ownFolder)) {
     message = PowerPointRecordNotWrittenMessage();
     return false;
   }

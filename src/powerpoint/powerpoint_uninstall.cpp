@@ -1,9 +1,9 @@
 #include "powerpoint/powerpoint_uninstall.h"
 
 #include "core/file_exists.h"
+#include "core/folder_setting.h"
 #include "core/global_settings.h"
 #include "core/last_error.h"
-#include "core/path_text.h"
 #include "core/registry.h"
 #include "core/versions.h"
 #include "office/write_failure.h"
@@ -21,12 +21,12 @@ namespace {
 bool DeleteRecordedCopy(std::string& message) {
   auto& s = GlobalSettings;
   static_cast<void>(GetPowerPointInstallInfo(s.PowerPointInstallInfo));  // "" when there is none
-  const auto copy = PowerPointAddinInFolder(s.PowerPointInstallInfo);
+  const auto folder = FullFolder(s.PowerPointInstallInfo);
+  const auto copy = PowerPointAddinInFolder(folder);
   if (!copy || !FileExists(*copy) || IsShippedPowerPointAddin(*copy)) return true;
   ClearLastError();
   if (!RecordFailure(sys().files.DeleteFile(*copy))) return true;
-  message = WriteFailureMessage(WithoutTrailingSeparator(s.PowerPointInstallInfo),
-                                PowerPointNoWritePermissionForRemovalMessage,
+  message = WriteFailureMessage(*folder, PowerPointNoWritePermissionForRemovalMessage,
                                 PowerPointRemovalFailedMessage);
   return false;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/classic_convert.h"
+#include "core/folder_setting.h"
 #include "coordination/discovery.h"
 #include "core/path_text.h"
 #include "core/registry.h"
@@ -74,6 +75,7 @@ void StartUp() {
     UnloadFrmSetup();
     return;
   }
+  RememberStartFolder();
   const std::string folder = EnterSystemFolder();
   words[1] = "";
   ParseCommandLine(words);

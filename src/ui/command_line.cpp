@@ -6,6 +6,7 @@
 #include "core/message_boxes.h"
 #include "core/registry.h"
 #include "core/titles.h"
+#include "coordination/remove_all.h"
 #include "coordination/running_guard.h"
 #include "coordination/app_rows.h"
 #include "ui/frm_setup.h"
@@ -49,7 +50,7 @@ void RunSilently(const std::vector<std::string>& words, std::size_t first, bool 
   const auto rows = AppRows();
   std::string message;  // one message string serves every call
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (!marked[r] || !IsBuilt(rows[r]) || rows[r].entry(install, message)) continue;
+    if (!marked[r] || rows[r].entry(install, message)) continue;
     if (install) {
       ShowBoxWithHelp(message, kInstallFailureStyle, InLanguage(*rows[r].title), App.HelpFile,
                       kInstallFailureHelpContext);
@@ -83,6 +84,7 @@ void RemoveAll() {
     if (zeroWritten) static_cast<void>(RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "-1"));
   } else {
     GlobalSettings.RemoveAllMode = true;
+    RemoveAllCoordinations();
   }
   UnloadFrmSetup();
 }

@@ -30,7 +30,7 @@ std::string CloseCheckedApplications() {
 void ShowBoxes() {
   auto& host = sys().formHost;
   for (const AppRow& row : AppRows()) {
-    host.SetVisible(row.box, IsBuilt(row) && GlobalSettings.*row.component);
+    host.SetVisible(row.box, GlobalSettings.*row.component);
     host.SetEnabled(row.box, !(GlobalSettings.*row.version).empty());
     host.SetChecked(row.box, GlobalSettings.*row.linked);
   }

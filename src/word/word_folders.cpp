@@ -1,7 +1,7 @@
 #include "word/word_folders.h"
 
+#include "core/folder_setting.h"
 #include "core/global_settings.h"
-#include "core/registry.h"
 #include "core/shipped_files.h"
 #include "core/user_folders.h"
 #include "office/office_keys.h"
@@ -9,15 +9,18 @@
 
 int WordVersionNumber() { return OfficeVersionNumber(GlobalSettings.WordVersion); }
 
+std::optional<std::string> OptionStartupSetting() {
+  auto setting = RegReadFolder(platform::kHkeyCurrentUser,
+                               OfficeKey(GlobalSettings.WordVersion, "Word", "Options"),
+                               "STARTUP-PATH");
+  if (setting && setting->empty()) return std::nullopt;
+  return setting;
+}
+
 std::optional<std::string> OptionStartupFolder() {
-  std::string folder;
-  if (!RegReadString(platform::kHkeyCurrentUser,
-                     OfficeKey(GlobalSettings.WordVersion, "Word", "Options"), "STARTUP-PATH",
-                     folder) ||
-      folder.empty()) {
-    return std::nullopt;
-  }
-  return folder;
+  const auto setting = OptionStartupSetting();
+  if (!setting) return std::nullopt;
+  return FullFolder(*setting);
 }
 
 std::optional<std::string> UserStartupFolder() {

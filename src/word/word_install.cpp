@@ -1,6 +1,7 @@
 #include "word/word_install.h"
 
 #include "core/file_exists.h"
+#include "core/folder_setting.h"
 #include "core/global_settings.h"
 #include "core/last_error.h"
 #include "core/message_text.h"
@@ -27,7 +28,8 @@ void DeleteEarlierTemplate(const std::string& folder) {
 void RemoveRecordedInstallation() {
   std::string recorded;
   if (!GetWordInstallInfo(recorded)) return;
-  DeleteEarlierTemplate(recorded.empty() ? GetWordStartupPath() : recorded);
+  DeleteEarlierTemplate(recorded.empty() ? GetWordStartupPath()
+                                         : FullFolder(recorded).value_or(""));
   static_cast<void>(DeleteWordInstallInfo());
   if (!recorded.empty()) static_cast<void>(UnregisterWordAddin());
 }
@@ -49,8 +51,8 @@ bool PutTemplate(const std::string& target) {
 }
 
 // Unattended: the record, and for a folder of its own Word's add-in list.
-bool RecordInstallation(const std::string& target, std::string& message) {
-  const std::string& ownFolder = GlobalSettings.WordInstallInfo;
+bool RecordInstallation(const std::string& ownFolder, const std::string& target,
+                        std::string& message) {
   if (!SetWordInstallInfo(ownFolder)) {
     message = RecordFailedMessage();
     return false;
@@ -63,9 +65,15 @@ bool RecordInstallation(const std::string& target, std::string& message) {
   return false;
 }
 
+bool OwnFolderGiven() {
+  return GlobalSettings.CmdLineMode && !GlobalSettings.WordInstallInfo.empty();
+}
+
+// The folder named after -W, made full where the user typed it, else the
+// Startup folder; "" when neither names a folder.
 std::string TargetFolder() {
-  const auto& s = GlobalSettings;
-  return s.CmdLineMode && !s.WordInstallInfo.empty() ? s.WordInstallInfo : GetWordStartupPath();
+  if (!OwnFolderGiven()) return GetWordStartupPath();
+  return CommandLineFolder(GlobalSettings.WordInstallInfo).value_or("");
 }
 
 }  // namespace
@@ -92,5 +100,7 @@ bool InstallWordAddin(std::string& message) {
     message = WriteFailureMessage(folder, NoWritePermissionMessage, InstallationFailedMessage);
     return false;
   }
-  return !GlobalSettings.CmdLineMode || RecordInstallation(target, message);
+  // The record keeps, and Word is given, the folder as it was made full.
+  return !GlobalSettings.CmdLineMode ||
+         RecordInstallation(OwnFolderGiven() ? folder : "", target, message);
 }

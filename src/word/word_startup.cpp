@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/file_exists.h"
+#include "core/folder_setting.h"
 #include "core/last_error.h"
 #include "core/path_text.h"
 #include "platform/platform.h"
@@ -17,9 +18,8 @@ bool PerUserLayout() { return GlobalSettings.InstType != 1 && WordVersionNumber(
 // The Startup folders another version's template may lie in, in the order they are searched.
 std::vector<std::string> OtherAddinFolders() {
   std::vector<std::string> folders;
-  if (const auto option = OptionStartupFolder()) {
-    const std::string folder = StripQuotes(*option);
-    if (!folder.empty()) folders.push_back(WithSeparator(folder));
+  if (const auto option = OptionStartupSetting()) {
+    if (const auto folder = FullFolder(StripQuotes(*option))) folders.push_back(*folder + "\\");
   }
   if (const auto user = UserStartupFolder()) folders.push_back(*user + "\\");
   if (const auto install = InstallStartupFolder()) folders.push_back(*install + "\\");

@@ -1,6 +1,7 @@
 #include "word/word_uninstall.h"
 
 #include "core/file_exists.h"
+#include "core/folder_setting.h"
 #include "core/last_error.h"
 #include "core/path_text.h"
 #include "office/write_failure.h"
@@ -15,12 +16,14 @@
 
 namespace {
 
-// Unattended removal works on the recorded folder, which WordInstallInfo then holds.
+// Unattended removal works on the recorded folder, which WordInstallInfo then
+// holds; "" when the record names no folder.
 std::string RemovalFolder() {
   auto& s = GlobalSettings;
   if (!s.CmdLineMode) return GetWordStartupPath();
   const bool recorded = GetWordInstallInfo(s.WordInstallInfo);
-  return recorded && !s.WordInstallInfo.empty() ? s.WordInstallInfo : GetWordStartupPath();
+  if (!recorded || s.WordInstallInfo.empty()) return GetWordStartupPath();
+  return FullFolder(s.WordInstallInfo).value_or("");
 }
 
 // False when the template was there and could not be deleted.

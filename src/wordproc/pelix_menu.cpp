@@ -1,7 +1,8 @@
 #include "wordproc/pelix_menu.h"
 
-#include "core/path_text.h"
-#include "core/registry.h"
+#include <optional>
+
+#include "core/folder_setting.h"
 #include "platform/platform.h"
 
 namespace {
@@ -14,12 +15,12 @@ constexpr const char* kPelixMenuItem = "VELTA:翻訳";
 // The menu file has a section per menu item, read name by name from a list
 // the system cuts at the buffer's size.
 bool IsPelixMenuItemInPlace() {
-  std::string folder;
-  if (!RegReadString(platform::kHkeyLocalMachine, "Software\\Meridon\\Pelix_Common\\PELIXOPT",
-                     "Path", folder)) {
-    return false;
-  }
-  const std::string ini = WithSeparator(folder) + "pelixapl.ini";
+  const auto stored =
+      RegReadFolder(platform::kHkeyLocalMachine, "Software\\Meridon\\Pelix_Common\\PELIXOPT", "Path");
+  // A setting that names no folder has no menu file: none at the root of a drive.
+  const auto folder = stored ? FullFolder(*stored) : std::nullopt;
+  if (!folder) return false;
+  const std::string ini = *folder + "\\pelixapl.ini";
   auto& profile = sys().profile;
   const auto sections = profile.ReadSectionNames(kProfileBuffer, ini);
   if (sections.count < 1) return false;

@@ -313,6 +313,68 @@ TEST_P(FilesContractCurrent, IsThePathMadeFull) {
 
 INSTANTIATE_TEST_SUITE_P(Files, FilesContractCurrent, testing::ValuesIn(kCurrent));
 
+// --- A full path is made of a path by its text alone, against the current directory.
+
+struct FullPathCase {
+  const char* what;
+  const char* currentFolder;  // below the root
+  std::string (*path)(Arena&);
+  std::optional<std::string> (*expected)(Arena&);  // nullopt: no full path is made
+};
+
+void PrintTo(const FullPathCase& c, std::ostream* out) { *out << c.what; }
+
+std::string DriveRoot(Arena& a) { return a.Root().substr(0, 2) + "\\"; }
+
+const FullPathCase kFullPaths[] = {
+    {"a relative name", "dir", [](Arena&) { return std::string("sub"); },
+     [](Arena& a) -> std::optional<std::string> { return a.Root() + "\\dir\\sub"; }},
+    {"\".\"", "dir", [](Arena&) { return std::string("."); },
+     [](Arena& a) -> std::optional<std::string> { return a.Root() + "\\dir"; }},
+    {"\"..\"", "dir", [](Arena&) { return std::string(".."); },
+     [](Arena& a) -> std::optional<std::string> { return a.Root(); }},
+    {"a trailing separator stays", "", [](Arena&) { return std::string("dir/"); },
+     [](Arena& a) -> std::optional<std::string> { return a.Root() + "\\dir\\"; }},
+    {"\"/\" as separator, \".\" and \"..\" taken out", "",
+     [](Arena& a) { return a.Root() + "/dir/../dir/./x"; },
+     [](Arena& a) -> std::optional<std::string> { return a.Root() + "\\dir\\x"; }},
+    {"trailing periods and blanks of the last name", "",
+     [](Arena& a) { return a.Root() + "\\dir\\x. . "; },
+     [](Arena& a) -> std::optional<std::string> { return a.Root() + "\\dir\\x"; }},
+    {"rooted on the current drive", "dir", [](Arena& a) { return RootWithoutDrive(a) + "\\x"; },
+     [](Arena& a) -> std::optional<std::string> { return a.Root() + "\\x"; }},
+    {"the root of the current drive", "dir", [](Arena&) { return std::string("\\"); },
+     [](Arena& a) -> std::optional<std::string> { return DriveRoot(a); }},
+    {"no climbing above the root", "dir",
+     [](Arena&) { return std::string("..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\x"); },
+     [](Arena& a) -> std::optional<std::string> { return DriveRoot(a) + "x"; }},
+    {"a drive no volume has", "",
+     [](Arena& a) { return std::string(1, a.MissingDrive()) + ":\\x\\..\\y"; },
+     [](Arena& a) -> std::optional<std::string> {
+       return std::string(1, a.MissingDrive()) + ":\\y";
+     }},
+    {"a share keeps its server and share", "",
+     [](Arena&) { return std::string("\\\\server\\share\\a\\..\\b"); },
+     [](Arena&) -> std::optional<std::string> { return "\\\\server\\share\\b"; }},
+    {"a share written with \"/\"", "", [](Arena&) { return std::string("//server/share/x"); },
+     [](Arena&) -> std::optional<std::string> { return "\\\\server\\share\\x"; }},
+    {"a device name", "dir", [](Arena&) { return std::string("CON"); },
+     [](Arena&) -> std::optional<std::string> { return "\\\\.\\CON"; }},
+    {"nothing", "", [](Arena&) { return std::string(); },
+     [](Arena&) -> std::optional<std::string> { return std::nullopt; }},
+};
+
+class FilesContractFullPath : public testing::TestWithParam<FullPathCase> {};
+
+TEST_P(FilesContractFullPath, IsMadeAsWindowsMakesIt) {
+  OnEachMachine<FullPathCase>(GetParam(), [](Arena& a, const FullPathCase& c) {
+    ASSERT_FALSE(a.Files().SetCurrentDirectory(a.Root() + "\\" + c.currentFolder));
+    EXPECT_EQ(a.Files().FullPathName(c.path(a)), c.expected(a));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FilesContractFullPath, testing::ValuesIn(kFullPaths));
+
 // --- Listings show each entry with its attributes: a junction as a reparse point.
 
 struct Listed {

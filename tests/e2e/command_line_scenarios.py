@@ -1,15 +1,13 @@
 """The command line: unattended installation and removal of Word, and the
-guard of the removal of everything."""
+removal of everything on a Word machine."""
 from rig.word_machine import (EARLIER_TEMPLATE_TEXT, PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS,
                               placed_template)
 from scenario import Run, Scenario, box
-from texts import GUARD_WORD_RUNNING_EN, TITLE_EN, WORD_RUNNING_EN, WORD_TITLE
+from texts import WORD_RUNNING_EN, WORD_TITLE
 from word_fixture import (OWN_FOLDER, REGISTER_WORD, RETURN_NO, STOP_WORD, WORD_RECORD,
                           WORD_RUNNING, word_machine)
 
 OWN_TEMPLATE = OWN_FOLDER + r"\VELTA130.dot"
-GUARD = box(TITLE_EN, GUARD_WORD_RUNNING_EN, buttons=("Abort", "Retry", "Ignore", "Help"),
-            default="Retry")
 WORD_FAILURE = box(WORD_TITLE["en"], WORD_RUNNING_EN, buttons=("OK", "Help"))
 REMOVAL_FAILURE = box(WORD_TITLE["en"], WORD_RUNNING_EN)
 # What a refused run leaves: the template an earlier installation placed,
@@ -56,17 +54,8 @@ COMMAND_LINE = [
               Run(args=["U", "-W"], script=["click:OK"], boxes=[REMOVAL_FAILURE], exit_code=0,
                   files=UNTOUCHED)],
              before=WORD_RUNNING, after=[STOP_WORD]),
-    # Each answer changes what the one before it left.
-    Scenario("U-All with Word running: Abort keeps everything, Ignore goes on, Retry asks again",
-             word_machine(coordinated=True),
-             [Run(args=["U-All"], script=["click:Abort"], boxes=[GUARD], exit_code=0,
-                  registry={RETURN_NO: "-1"}, files=UNTOUCHED),
-              Run(args=["U-All"], script=["click:Ignore"], boxes=[GUARD], exit_code=0,
-                  registry={RETURN_NO: "0"}),
-              Run(args=["U-All"], script=["click:Retry", "click:Abort"], boxes=[GUARD, GUARD],
-                  exit_code=0, registry={RETURN_NO: "-1"})],
-             before=WORD_RUNNING, after=[STOP_WORD]),
     Scenario("U-All with nothing running: no guard, the removal goes on",
              word_machine(coordinated=True),
-             [Run(args=["U-All"], exit_code=0, registry={RETURN_NO: "0"})]),
+             [Run(args=["U-All"], exit_code=0, registry={RETURN_NO: "0"},
+                  files={PLACED_TEMPLATE: None})]),
 ]

@@ -4,7 +4,7 @@ import json
 import shutil
 from pathlib import Path
 
-from rig import driver, machine_state
+from rig import driver, machine_state, snapshot
 from rig.wine import Prefix
 from scenario import Run
 
@@ -103,4 +103,18 @@ def state_differences(run: Run, prefix: Prefix) -> list[str]:
         now = (keys[key] or {}).get(name)
         if now != expected:
             found.append(f"registry {key} \"{name}\": {_text(now)}, expected {_text(expected)}")
+    if run.check:
+        found += run.check(prefix)
+    return found
+
+
+def machine_differences(run: Run, before: snapshot.Snapshot | None,
+                        after: snapshot.Snapshot) -> list[str]:
+    """What the run changed on the whole machine against what it was to
+    change, then what the machine checks find."""
+    found = []
+    if run.changes is not None and before is not None:
+        found += snapshot.differences(run.changes, snapshot.changes(before, after))
+    for check in run.machine_checks:
+        found += check(after)
     return found

@@ -11,9 +11,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
-from rig import display, driver, machine, wine  # noqa: E402
+from rig import display, driver, machine, snapshot, wine  # noqa: E402
 from rig.paths import BUILD, LINKPREP_EXE, UIDRIVER_EXE  # noqa: E402
-from judge import report_differences, state_differences  # noqa: E402
+from judge import machine_differences, report_differences, state_differences  # noqa: E402
 from scenario import Command, Scenario  # noqa: E402
 from scenarios import SCENARIOS  # noqa: E402
 
@@ -42,13 +42,31 @@ def run_on(prefix: wine.Prefix, scenario: Scenario, run_dir: Path) -> list[str]:
     found = run_commands(prefix, scenario.before)
     if found:
         return found
+    # The machine as the last run left it, while nothing else has changed it:
+    # a snapshot costs seconds, mostly for the registry's export.
+    left: snapshot.Snapshot | None = None
     for number, run in enumerate(scenario.runs, 1):
+<<<<<<< HEAD
+=======
         report = driver.run(prefix, run.program, run.args, run.script, run_dir / str(number),
-                            line=run.line)
+                            timeout=run.timeout, line=run.line, start_in=run.start_in)
+>>>>>>> harden
         shown = run.line if run.line is not None else ' '.join(run.args)
         where = f"run {number} ({shown or 'no arguments'}): "
+        if run.before:
+            left = None
+            commands_found = run_commands(prefix, run.before)
+            if commands_found:
+                return found + [where + line for line in commands_found]
+        before = (left or snapshot.take(prefix)) if run.changes is not None else None
+        report = driver.run(prefix, run.program, run.args, run.script, run_dir / str(number),
+                            line=run.line)
         found += [where + line for line in report_differences(run, report, SCREENSHOTS)]
         found += [where + line for line in state_differences(run, prefix)]
+        left = None
+        if run.changes is not None or run.machine_checks:
+            left = snapshot.take(prefix)
+            found += [where + line for line in machine_differences(run, before, left)]
     return found + run_commands(prefix, scenario.after)
 
 

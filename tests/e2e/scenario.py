@@ -1,8 +1,11 @@
 """What a scenario is: a machine, the programs run on it, and what must be
 seen on the screen and found on the machine afterwards."""
+from collections.abc import Callable
 from dataclasses import dataclass, field
 
 from rig.machine import PROGRAM_EXE
+from rig.snapshot import Changes, Snapshot
+from rig.wine import Prefix
 
 
 @dataclass
@@ -20,7 +23,11 @@ class Run:
     fields its expectation names), the exit code, and afterwards the files
     (exact text, or bytes for a file in the system's code page; None: absent),
     the texts a file must hold somewhere (a log whose lines carry the time)
-    and registry values ((key, name): text, None: absent)."""
+    and registry values ((key, name): text, None: absent). Given changes,
+    the whole machine is compared before and after the run: what changed
+    must be exactly that. Each machine check looks at the whole machine
+    afterwards, and the run's own check at the prefix; each returns what it
+    found wrong."""
     args: list[str] = field(default_factory=list)
     line: str | None = None  # instead of args: the arguments exactly as a user types them
     script: list[str] = field(default_factory=list)
@@ -29,10 +36,16 @@ class Run:
     second_copies: list[dict] = field(default_factory=list)
     exit_code: int | None = None  # None: any code, as long as the program ends by itself
     program: str = PROGRAM_EXE
+    start_in: str | None = None  # the program's current directory; None: the driver's
+    timeout: int = 30  # seconds the driver waits for the program to end
     screenshots: list[str] = field(default_factory=list)
     files: dict[str, str | bytes | None] = field(default_factory=dict)
     files_holding: dict[str, list[str]] = field(default_factory=dict)
     registry: dict[tuple[str, str], str | None] = field(default_factory=dict)
+    before: list[Command] = field(default_factory=list)  # run just before the program
+    changes: Changes | None = None
+    machine_checks: list[Callable[[Snapshot], list[str]]] = field(default_factory=list)
+    check: Callable[[Prefix], list[str]] | None = None
 
 
 @dataclass

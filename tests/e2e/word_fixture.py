@@ -12,8 +12,8 @@ WORD_RECORD = (PRODUCT_KEY + r"\CLIENT\INSTALLINFO", "MS-Word")
 
 
 def word_machine(language: str = "en", coordinated: bool = False, layout: str = "new",
-                 other_users: tuple[str, ...] = ()) -> str:
-    return (rig_word_machine(language, coordinated, layout, other_users) +
+                 other_users: tuple[str, ...] = (), library: str = "program") -> str:
+    return (rig_word_machine(language, coordinated, layout, other_users, library) +
             f"folder {OWN_FOLDER}\n")
 
 

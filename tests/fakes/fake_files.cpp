@@ -38,6 +38,60 @@ bool Matches(const std::string& name, const std::string& pattern) {
   return pi == p.size();
 }
 
+// The names Windows keeps for its devices, in any folder and with any extension.
+bool IsDeviceName(const std::string& name) {
+  const std::string folded = Folded(name);
+  for (const char* device : {"con", "prn", "aux", "nul"}) {
+    if (folded == device) return true;
+  }
+  return folded.size() == 4 && (folded.rfind("com", 0) == 0 || folded.rfind("lpt", 0) == 0) &&
+         folded[3] >= '1' && folded[3] <= '9';
+}
+
+// The device a path names by its last name ("C:\x\nul.txt" is "nul"); "" when none.
+std::string DeviceIn(const std::string& path) {
+  const std::size_t cut = path.find_last_of("\\:");
+  const std::string last = path.substr(cut == std::string::npos ? 0 : cut + 1);
+  std::string base = last.substr(0, last.find('.'));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  return IsDeviceName(base) ? base : "";
+}
+
+// A path on a share: its server and share stay, "." and ".." are taken out
+// below them, the last name loses its trailing periods and blanks.
+std::string SharePath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (std::size_t i = 2; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '\\') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += path[i];
+    }
+  }
+  std::string full = "\\\\";
+  for (std::size_t i = 0; i < parts.size() && i < 2; ++i) full += (i ? "\\" : "") + parts[i];
+  std::vector<std::string> kept;
+  for (std::size_t i = 2; i < parts.size(); ++i) {
+    if (parts[i] == ".") continue;
+    if (parts[i] == "..") {
+      if (!kept.empty()) kept.pop_back();
+      continue;
+    }
+    kept.push_back(parts[i]);
+  }
+  if (!kept.empty()) {
+    while (!kept.back().empty() && (kept.back().back() == '.' || kept.back().back() == ' ')) {
+      kept.back().pop_back();
+    }
+  }
+  for (const std::string& name : kept) full += "\\" + name;
+  // Below a share that the path went into and out of again, its root is named.
+  if (kept.empty() && parts.size() > 2) full += "\\";
+  return full;
+}
+
 }  // namespace
 
 const FakeFileSystem::Entry* FakeFileSystem::Find(const std::string& key) const {
@@ -326,6 +380,21 @@ platform::FileResult FakeFileSystem::DeleteFolderTree(const std::string& path) n
     return entry.first == place.key || entry.first.compare(0, prefix.size(), prefix) == 0;
   });
   return std::nullopt;
+}
+
+// As GetFullPathName: a path the system takes as it is ("\\?\", "\\.\")
+// stays so; a device name is the device; a share keeps its server and share.
+std::optional<std::string> FakeFileSystem::FullPathName(const std::string& path) noexcept {
+  if (path.empty() || faults_.ShouldFail("files.FullPathName", path)) return std::nullopt;
+  std::string p = path;
+  for (char& c : p) {
+    if (c == '/') c = '\\';
+  }
+  if (p.rfind("\\\\?\\", 0) == 0 || p.rfind("\\\\.\\", 0) == 0) return p;
+  if (const std::string device = DeviceIn(p); !device.empty()) return "\\\\.\\" + device;
+  std::string full = p.rfind("\\\\", 0) == 0 ? SharePath(p) : FullPath(p, currentDirectory_);
+  if (p.back() == '\\' && full.back() != '\\') full += '\\';
+  return full;
 }
 
 // A drive made current keeps its current directory when it is current already.

@@ -64,6 +64,7 @@ class FakeFileSystem : public platform::FileSystem {
   platform::FileResult SetCurrentDrive(char letter) noexcept override;
   platform::FileResult SetCurrentDirectory(const std::string& path) noexcept override;
   std::string CurrentDirectory() noexcept override { return currentDirectory_; }
+  std::optional<std::string> FullPathName(const std::string& path) noexcept override;
   // What appending to a file does (the log's output uses it): the file is
   // made when missing, never its folder; a folder or a read-only file refuses.
   platform::FileResult AppendToFile(const std::string& path, const std::string& text);

@@ -13,6 +13,31 @@ std::optional<platform::KernelHandle> FakeProcesses::Start(const std::string& pr
   return next_++;
 }
 
+// A name the environment lacks stays with both its signs, and the text goes
+// on after them: "%GONE%PATH%" is left as it is.
+std::optional<std::string> FakeProcesses::ExpandEnvironment(const std::string& text) noexcept {
+  if (faults_.ShouldFail("processes.ExpandEnvironment", text)) return std::nullopt;
+  std::string expanded;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t open = text.find('%', at);
+    const std::size_t close = open == std::string::npos ? open : text.find('%', open + 1);
+    if (close == std::string::npos) {
+      expanded += text.substr(at);
+      break;
+    }
+    expanded += text.substr(at, open - at);
+    const std::string name = Folded(text.substr(open + 1, close - open - 1));
+    const auto value = std::find_if(environment.begin(), environment.end(),
+                                    [&](const auto& entry) { return Folded(entry.first) == name; });
+    expanded += name.empty() || value == environment.end()
+                    ? text.substr(open, close - open + 1)
+                    : value->second;
+    at = close + 1;
+  }
+  return expanded;
+}
+
 namespace {
 
 // Office compares file names as Windows does, whatever their case.

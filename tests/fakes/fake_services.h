@@ -48,11 +48,18 @@ class FakeProcesses : public platform::Processes {
                                          "C:\\WINDOWS"};
   int waits = 0;
   std::set<platform::KernelHandle> open;
+  // The process's environment, by name as written; names match without regard to case.
+  std::map<std::string, std::string> environment{
+      {"SystemRoot", "C:\\WINDOWS"},
+      {"ProgramFiles", "C:\\Program Files"},
+      {"USERPROFILE", "C:\\Documents and Settings\\user"},
+      {"APPDATA", "C:\\Documents and Settings\\user\\Application Data"}};
 
   std::string CommandLineArguments() noexcept override { return commandLine; }
   std::optional<platform::KernelHandle> Start(const std::string& program,
                                               const std::string& line) noexcept override;
   std::vector<std::string> ProgramSearchFolders() noexcept override { return searchFolders; }
+  std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept override;
   void Wait(platform::KernelHandle) noexcept override { ++waits; }
   void Close(platform::KernelHandle process) noexcept override { open.erase(process); }
 

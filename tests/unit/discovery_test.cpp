@@ -56,6 +56,13 @@ TEST_F(DiscoveryTest, AdobeInstallPathsAreCleanedBeforeTheProgramFileIsLookedFor
       {"", ""},
       {"\"\"", ""},
       {";C:\\Acro", ""},
+      // Made full: relative to the current directory, "/" as "\\"; a drive or its root is no folder.
+      {"Acro", "C:\\Acro\\plug_ins\\VELTA"},
+      {"C:/Acro/.", "C:\\Acro\\plug_ins\\VELTA"},
+      {"C:\\", ""},
+      {"\\", ""},
+      {"C:", ""},
+      {"\"C:\\\";C:\\Acro", ""},
   };
   machine.files.AddFile("C:\\Acro\\Acrobat.exe");
   machine.files.AddFile("C:\\Acrobat.exe");  // never to be found through an empty path
@@ -68,6 +75,15 @@ TEST_F(DiscoveryTest, AdobeInstallPathsAreCleanedBeforeTheProgramFileIsLookedFor
       EXPECT_EQ(GlobalSettings.AcrobatPluginDir, c.pluginDir) << c.installPath;
     }
   }
+}
+
+TEST_F(DiscoveryTest, AnExpandableAdobeInstallPathIsExpanded) {
+  machine.processes.environment["ACRO"] = "C:\\Acro";
+  machine.files.AddFile("C:\\Acro\\Acrobat.exe");
+  machine.registry.SetString("HKLM\\Software\\Adobe\\Adobe Acrobat\\7.0\\InstallPath", "",
+                             "\"%ACRO%\\\"", platform::kRegExpandSz);
+  DiscoverApplications();
+  EXPECT_EQ(GlobalSettings.AcrobatPluginDir, "C:\\Acro\\plug_ins\\VELTA");
 }
 
 TEST_F(DiscoveryTest, AnAdobeVersionCountsOnlyWithAVisibleProgramFile) {

@@ -67,7 +67,7 @@ TEST_F(PowerPointInstallTest, UnattendedIntoAFolderCopiesAndRegistersFromThereFo
   EXPECT_EQ(RegisteredPath("HKCU", "11.0"), "D:\\Own\\VELTA130.ppa");
   EXPECT_EQ(AutoLoad("HKCU", "11.0"), 0xFFFFFFFFu);
   EXPECT_FALSE(IsRegistered("HKLM", "11.0"));
-  EXPECT_EQ(Record(), "D:\\Own\\");
+  EXPECT_EQ(Record(), "D:\\Own") << "the folder as it was made full";
 }
 
 TEST_F(PowerPointInstallTest, UnattendedFirstTakesAwayTheRecordedCopyAndTheOldRegistration) {
@@ -93,7 +93,7 @@ TEST_F(PowerPointInstallTest, TheProgramFolderAsTargetOrRecordKeepsTheShippedAdd
     ASSERT_TRUE(Install()) << message;
     EXPECT_TRUE(IsAddin(kShipped));
     EXPECT_EQ(RegisteredPath("HKCU", "11.0"), kShipped);
-    EXPECT_EQ(Record(), folder);
+    EXPECT_EQ(Record(), kProgramFolder);
   }
 }
 

@@ -96,6 +96,34 @@ TEST_F(PowerPointOtherVersionsTest, EachPlaceIsSearchedWhenAnotherIsUnknown) {
   EXPECT_FALSE(LookedUpOffDrive()) << "an empty installation folder names no folder";
 }
 
+// PowerPoint's folder from InstallRoot is made full; one that is only a
+// drive's root names no folder, so nothing at the root is taken for a copy.
+TEST_F(PowerPointOtherVersionsTest, AnInstallationFolderThatIsARootIsNoPlaceToLook) {
+  machine.files.AddFile("C:\\P120.PPA", "the user's");
+  machine.processes.environment["OFFICE"] = "C:\\Program Files\\Microsoft Office";
+  struct Case {
+    const char* path;
+    std::uint32_t type;
+    bool found;
+  };
+  const Case cases[] = {
+      {"C:\\", platform::kRegSz, false},
+      {"\"C:\\\"", platform::kRegSz, false},
+      {"\\", platform::kRegSz, false},
+      {"C:", platform::kRegSz, false},
+      {"%OFFICE%\\OFFICE11\\", platform::kRegExpandSz, true},
+      {"C:/Program Files/Microsoft Office/OFFICE11", platform::kRegSz, true},
+  };
+  for (const auto& c : cases) {
+    machine.files.AddFile(Installed("P120.PPA"));
+    machine.registry.SetString(kInstallRootKey, "Path", c.path, c.type);
+    EXPECT_EQ(FindOtherPowerPointAddin("P120.PPA", "12.0", true), c.found ? 1 : 0) << c.path;
+    EXPECT_EQ(FindOtherPowerPointAddin("P120.PPA", "12.0", false), 0) << c.path;
+    EXPECT_TRUE(machine.files.Exists("C:\\P120.PPA")) << c.path;
+    EXPECT_EQ(machine.files.Exists(Installed("P120.PPA")), !c.found) << c.path;
+  }
+}
+
 TEST_F(PowerPointOtherVersionsTest, ResultsOfTheRemovingSearch) {
   // A file that stays does not stop the search; a registration that stays does.
   machine.files.AddFile(Installed("P70.PPA"), "", platform::kAttrReadOnly);

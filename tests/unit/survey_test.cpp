@@ -110,6 +110,38 @@ TEST_F(SurveyTest, OnlySectionsThatFitTheBufferAreExamined) {
   EXPECT_FALSE(GlobalSettings.PelixLinked) << "no menu file";
 }
 
+// The menu file lies in the folder PELIXOPT names, made full; never at a drive's root.
+TEST_F(SurveyTest, ThePelixFolderIsMadeFullAndARootNamesNone) {
+  machine.processes.environment["PELIXDIR"] = "C:\\PELIX";
+  ASSERT_FALSE(machine.files.SetCurrentDirectory("C:\\Program Files"));
+  const std::string menu = "[M]\nITEM=VELTA:翻訳\n";
+  WriteIni("C:\\PELIX\\pelixapl.ini", menu);
+  WriteIni("C:\\Program Files\\PELIX\\pelixapl.ini", menu);
+  WriteIni("C:\\pelixapl.ini", menu);
+  struct Case {
+    const char* path;
+    std::uint32_t type;
+    bool linked;
+  };
+  const Case cases[] = {
+      {"%PELIXDIR%", platform::kRegExpandSz, true},
+      {"%PELIXDIR%", platform::kRegSz, false},
+      {"PELIX", platform::kRegSz, true},  // below the current directory
+      {"C:/PELIX/", platform::kRegSz, true},
+      {"C:\\", platform::kRegSz, false},
+      {"\\", platform::kRegSz, false},
+      {"C:", platform::kRegSz, false},
+      {"..\\..", platform::kRegSz, false},
+      {"", platform::kRegSz, false},
+  };
+  for (const auto& c : cases) {
+    machine.registry.SetString(kPelixOpt, "Path", c.path, c.type);
+    GlobalSettings.PelixLinked = !c.linked;
+    SurveyLinkedState();
+    EXPECT_EQ(GlobalSettings.PelixLinked, c.linked) << c.path << " of type " << c.type;
+  }
+}
+
 TEST_F(SurveyTest, NoWordProcessorMeansItsFilesAreNotRead) {
   GlobalSettings.PelixVersion = "";
   machine.registry.SetString(kPelixOpt, "Path", "C:\\PELIX");

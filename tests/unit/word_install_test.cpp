@@ -51,7 +51,7 @@ TEST_F(WordInstallTest, UnattendedInstallIntoAFolderOfItsOwnEntersItIntoWordsLis
   ASSERT_TRUE(Install());
   EXPECT_TRUE(IsTemplate("D:\\Addins\\VELTA130.dot"));
   EXPECT_FALSE(machine.files.Exists(kTarget));
-  EXPECT_EQ(Record(), "D:\\Addins\\");
+  EXPECT_EQ(Record(), "D:\\Addins") << "the folder as it was made full";
   ASSERT_EQ(Word().addIns.size(), 2u);
   EXPECT_EQ(Word().addIns[0].name, "Other.dot");
   EXPECT_EQ(Word().addIns[1].file, "D:\\Addins\\VELTA130.dot");

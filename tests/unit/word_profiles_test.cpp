@@ -50,18 +50,21 @@ TEST_F(WordProfilesTest, EveryUserProfileOnOneDriveLosesItsTemplate) {
 }
 
 // Windows Vista and later: "Default" and "Public" are folders like any, the
-// hidden junctions "All Users" and "Default User" are skipped by their names,
-// and a profile moved to another drive behind a junction is reached through it.
+// hidden junctions "All Users" and "Default User" are skipped, and no junction
+// is followed, whoever made it: it may lead to anybody's files.
 TEST_F(WordProfilesTest, EveryUserProfileOfTheUsersLayoutLosesItsTemplate) {
   UseProfiles(ProfileLayout::Users);
   const std::string tail = "\\AppData\\Roaming\\Microsoft\\Word\\Startup\\VELTA130.dot";
   machine.files.AddJunction("C:\\Users\\carl", "E:\\Profiles\\carl");
-  const std::vector<std::string> gone = {"C:\\Users\\user" + tail, "C:\\Users\\alice" + tail,
-                                         "E:\\Profiles\\carl" + tail};
-  const std::vector<std::string> kept = {"C:\\ProgramData" + tail, "C:\\Users\\bob" + tail};
+  machine.files.AddFolder("D:\\Scans\\Word");
+  machine.files.AddJunction("C:\\Users\\alice\\AppData\\Roaming\\Microsoft", "D:\\Scans");
+  const std::vector<std::string> gone = {"C:\\Users\\user" + tail, "C:\\Users\\dave" + tail};
+  const std::vector<std::string> kept = {"C:\\ProgramData" + tail, "E:\\Profiles\\carl" + tail,
+                                         "D:\\Scans\\Word\\Startup\\VELTA130.dot",
+                                         "C:\\Users\\bob" + tail};
   Place(gone);
-  Place({kept[0]});
-  Place({kept[1]}, platform::kAttrReadOnly);
+  Place({kept[0], kept[1], kept[2]});
+  Place({kept[3]}, platform::kAttrReadOnly);
 
   RemoveWordAddinFromAllProfiles();
 

@@ -51,8 +51,8 @@ TEST_F(WordStartupTest, EachRoutineConsultsItsOwnFoldersAndCleansThemItsOwnWay) 
       {"quoted option: only the search strips the quotes", "11.0", 0, "\"D:\\Startup\\\"", office,
        appData, "\"D:\\Startup\\\"", {"\"D:\\Startup\\\"\\VELTA130.dot"},
        {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", install + "\\OLD.DOT"}},
-      {"option folder whatever the layout", "8.0", 1, "D:\\Startup\\", "C:\\Office97", appData,
-       "D:\\Startup\\", {"D:\\Startup\\VELTA130.dot"},
+      {"option folder whatever the layout, made full", "8.0", 1, "D:\\Startup\\",
+       "C:\\Office97", appData, "D:\\Startup", {"D:\\Startup\\VELTA130.dot"},
        {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", "C:\\Office97\\Startup\\OLD.DOT"}},
       {"user folder; one separator after application data", "11.0", 0, std::nullopt, office,
        appData + "\\", user, {install + "\\VELTA130.dot"},
@@ -85,6 +85,57 @@ TEST_F(WordStartupTest, EachRoutineConsultsItsOwnFoldersAndCleansThemItsOwnWay) 
     lookedUp.clear();
     EXPECT_EQ(FindOtherWordAddin("OLD.DOT", true), 0);
     EXPECT_EQ(lookedUp, c.otherLookups);
+  }
+}
+
+// A STARTUP-PATH that names only a drive or its root names no folder, as an
+// empty one: the user Startup folder is Word's then, and no template at the
+// root of a drive is ever looked at or taken away.
+TEST_F(WordStartupTest, AStartupPathThatNamesNoFolderIsAsAnEmptyOne) {
+  const std::string user = kUserStartup;
+  const std::string install = kInstallStartup;
+  machine.files.AddFile("C:\\VELTA130.dot", "the user's");
+  machine.files.AddFile("C:\\OLD.DOT", "the user's");
+  for (const char* option : {"C:\\", "\\", "/", "C:", "C:\\Program Files\\..\\"}) {
+    Configure("11.0", 0, option, kOfficeFolder, "C:\\Documents and Settings\\user\\Application Data");
+    EXPECT_EQ(GetWordStartupPath(), user) << option;
+    lookedUp.clear();
+    EXPECT_FALSE(IsWordAddinInMachineStartup()) << option;
+    EXPECT_TRUE(DeleteOldWordAddin()) << option;
+    EXPECT_EQ(FindOtherWordAddin("OLD.DOT", false), 0) << option;
+    EXPECT_EQ(lookedUp, (Paths{install + "\\VELTA130.dot", install + "\\VELTA130.dot",
+                               user + "\\OLD.DOT", install + "\\OLD.DOT"}))
+        << option;
+  }
+  EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "the user's");
+  EXPECT_EQ(machine.files.Content("C:\\OLD.DOT"), "the user's");
+}
+
+TEST_F(WordStartupTest, AStartupPathIsExpandedAndMadeFullBeforeUse) {
+  machine.processes.environment["HOMEDRIVE"] = "D:";
+  ASSERT_FALSE(machine.files.SetCurrentDirectory(kOfficeFolder));
+  struct Case {
+    const char* option;
+    std::uint32_t type;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"%HOMEDRIVE%\\Startup", platform::kRegExpandSz, "D:\\Startup"},
+      {"%HOMEDRIVE%\\Startup", platform::kRegSz,
+       "C:\\Program Files\\Microsoft Office\\OFFICE11\\%HOMEDRIVE%\\Startup"},
+      {"Startup", platform::kRegSz, "C:\\Program Files\\Microsoft Office\\OFFICE11\\Startup"},
+      {"..\\Templates\\.", platform::kRegSz, "C:\\Program Files\\Microsoft Office\\Templates"},
+      {"D:/Word/Startup/", platform::kRegSz, "D:\\Word\\Startup"},
+  };
+  for (const auto& c : cases) {
+    Configure("11.0", 0, std::nullopt, kOfficeFolder, std::nullopt);
+    machine.registry.SetString(
+        "HKCU\\Software\\Microsoft\\Office\\11.0\\Word\\Options", "STARTUP-PATH", c.option, c.type);
+    EXPECT_EQ(GetWordStartupPath(), c.folder) << c.option;
+    lookedUp.clear();
+    EXPECT_EQ(FindOtherWordAddin("OLD.DOT", true), 0);
+    ASSERT_FALSE(lookedUp.empty());
+    EXPECT_EQ(lookedUp[0], std::string(c.folder) + "\\OLD.DOT") << c.option;
   }
 }
 

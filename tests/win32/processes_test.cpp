@@ -93,6 +93,15 @@ TEST_F(ProcessesTest, TheProgramAtThePathRunsWithTheCommandLineAsGiven) {
       << "Folder.exe never ran";
 }
 
+TEST_F(ProcessesTest, ExpandEnvironmentReplacesTheNamesTheProcessHas) {
+  const std::wstring longValue = L"C:\\翻訳 " + std::wstring(300, L'x');
+  SetEnvironmentVariableW(L"LINKPREP_EXPAND_TEST", longValue.c_str());
+  const auto expanded = processes_.ExpandEnvironment("%linkprep_expand_test%\\a;%LINKPREP_GONE%;100%");
+  SetEnvironmentVariableW(L"LINKPREP_EXPAND_TEST", nullptr);
+  EXPECT_EQ(expanded, win32::ToUtf8(longValue) + "\\a;%LINKPREP_GONE%;100%");
+  EXPECT_EQ(processes_.ExpandEnvironment(""), "");
+}
+
 TEST_F(ProcessesTest, SearchFoldersAreTheSystemsThenPathAsWritten) {
   wchar_t system[MAX_PATH] = {};
   wchar_t windows[MAX_PATH] = {};

@@ -95,6 +95,32 @@ TEST_F(WordCoordinationTest, UnattendedInstallIntoAFolderAndItsRemoval) {
   EXPECT_EQ(AddInList(), "");
 }
 
+// A folder typed relative to where the user started the program: the
+// template goes there, and the record and Word's list name it in full, so
+// that a removal started anywhere finds it.
+TEST_F(WordCoordinationTest, ARelativeFolderIsTakenFromWhereTheProgramWasStarted) {
+  const std::string placed = folder_ + "\\VELTA130.dot";
+  const std::string previous = machine_.files.CurrentDirectory();
+  App.StartFolder = scratch_.Path();
+  ASSERT_FALSE(machine_.files.SetCurrentDirectory(win32_tests::TestProgramFolder()));
+  GlobalSettings.WordInstallInfo = ".\\Addins\\";
+  bool install = true;
+  std::string message;
+  const std::int16_t installed = WordSetup(install, message);
+  const std::string record = Record();
+  const std::string list = AddInList();
+  GlobalSettings.WordInstallInfo = "";
+  install = false;
+  const std::int16_t removed = WordSetup(install, message);
+  static_cast<void>(machine_.files.SetCurrentDirectory(previous));
+  App = {};
+  EXPECT_EQ(installed, 0) << message;
+  EXPECT_EQ(record, folder_);
+  EXPECT_EQ(list, "1 " + placed + "\r\n");
+  EXPECT_EQ(removed, 0) << message;
+  EXPECT_EQ(GetFileAttributesW(win32::ToUtf16(placed).c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(WordCoordinationTest, AWordThatWillNotStartIsReportedWithTheErrorLine) {
   const DWORD refuse = 0x80070005;  // access denied: Wine has a text for it
   RegSetKeyValueW(HKEY_CURRENT_USER, kStandInKey, L"RefuseWord", REG_DWORD, &refuse, sizeof refuse);

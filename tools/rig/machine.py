@@ -44,6 +44,11 @@ belong to it; '#' starts a comment line:
                                     with FILE_ATTRIBUTE_REPARSE_POINT
     file C:\Some\File.txt hidden readonly
       the file's lines              a file with optional content and attributes
+    plant C:\Some\Folder version.dll userenv.dll
+                                    the planted-DLL stand-in plant.dll under each
+                                    of these names in the folder (made when
+                                    missing): loaded, it leaves a marker beside
+                                    itself, NAME.loaded-by-PROGRAM
 
 linkprep.exe always lies in C:\Program Files (x86)\Meridon\LinkPrep. APPDATA
 is the user's application-data folder in the new layout, as Wine names the user.
@@ -53,7 +58,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 from . import profiles, wine
-from .paths import HELP_FILE, LINKPREP_EXE, PINSTALL_EXE, VOZAZOZI_DLL
+from .paths import HELP_FILE, LINKPREP_EXE, PINSTALL_EXE, PLANT_DLL, VOZAZOZI_DLL
 from .registry_file import HIVES, ExpandString, RegistryValue, reg_file
 
 PROGRAM_FILES = r"C:\Program Files (x86)"
@@ -132,6 +137,7 @@ class Description:
     folders: list[str] = field(default_factory=list)
     links: list[tuple[str, str]] = field(default_factory=list)
     files: list[FileEntry] = field(default_factory=list)
+    plants: list[tuple[str, list[str]]] = field(default_factory=list)
 
     def all_registry_values(self) -> list[RegistryValue]:
         values = [value for office in self.offices for value in office.registry_values()]
@@ -229,6 +235,17 @@ def _file(argument: str, body: list[str]) -> FileEntry:
     return FileEntry(" ".join(words), _dedented(body) if body else None, attributes)
 
 
+def _plant(argument: str) -> tuple[str, list[str]]:
+    """(folder, DLL names): the names are the words after the folder, which
+    may hold blanks but no name ending in .dll, .ocx or .drv."""
+    words = argument.split(" ")
+    first_name = next((i for i, word in enumerate(words)
+                       if word.lower().endswith((".dll", ".ocx", ".drv"))), None)
+    if not first_name:
+        raise DescriptionError(f"plant names a folder and DLL names: {argument}")
+    return " ".join(words[:first_name]), words[first_name:]
+
+
 def _link(argument: str) -> tuple[str, str]:
     """(link, target), both on drive C: (paths may hold blanks: the target
     begins at the last " C:\\")."""
@@ -280,6 +297,8 @@ def parse(text: str) -> Description:
             description.links.append(_link(argument))
         elif directive == "file":
             description.files.append(_file(argument, body))
+        elif directive == "plant":
+            description.plants.append(_plant(argument))
         else:
             raise DescriptionError(f"unknown directive: {directive}")
     return description
@@ -318,6 +337,9 @@ def _program_files(description: Description, prefix: wine.Prefix) -> None:
         _copy_into(prefix, HELP_FILE, description.product_folder)
     for folder in description.pelix_installer_folders:
         _copy_into(prefix, PINSTALL_EXE, folder)
+    for folder, names in description.plants:
+        for name in names:
+            _write(prefix.unix_path(folder + "\\" + name), PLANT_DLL.read_bytes())
 
 
 def _link_folder(prefix: wine.Prefix, link: str, target: str) -> None:

@@ -33,7 +33,7 @@ language {language}
 profiles {profiles}
 product {program_files}\Meridon\VELTA\System
 components all
-component-library program
+component-library {library}
 help-file
 office 11 word
 vida.ini
@@ -58,12 +58,13 @@ file {placed}
 
 
 def word_machine(language: str = "en", coordinated: bool = False, layout: str = "new",
-                 other_users: tuple[str, ...] = ()) -> str:
+                 other_users: tuple[str, ...] = (), library: str = "program") -> str:
     """The description; coordinated: an earlier installation left the
     template in the Startup folder; the profiles in that layout, with those
-    of the other users."""
+    of the other users; the component library in the program's folder or
+    the product's (library: program or system)."""
     text = MACHINE + (COORDINATED if coordinated else "")
-    return text.format(language=language, lang_line=LANG_LINES[language],
+    return text.format(language=language, lang_line=LANG_LINES[language], library=library,
                        profiles=" ".join([layout, *other_users]),
                        program_files=PROGRAM_FILES, product_key=PRODUCT_KEY,
                        state=STAND_IN_STATE, startup=startup_folder(layout),

@@ -121,6 +121,17 @@ std::string Win32FileSystem::CurrentDirectory() noexcept {
   return ToUtf8(path);
 }
 
+std::optional<std::string> Win32FileSystem::FullPathName(const std::string& path) noexcept {
+  const std::wstring wide = ToUtf16(path);
+  std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+  if (full.empty()) return std::nullopt;
+  const DWORD length =
+      GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length == 0 || length >= full.size()) return std::nullopt;
+  full.resize(length);
+  return ToUtf8(full);
+}
+
 std::string Win32FileSystem::ProgramFolder() noexcept { return ToUtf8(RunningProgramFolder()); }
 
 std::wstring RunningProgramFolder() {

@@ -17,6 +17,7 @@ class Win32FileSystem final : public platform::FileSystem {
   platform::FileResult SetCurrentDrive(char letter) noexcept override;
   platform::FileResult SetCurrentDirectory(const std::string& path) noexcept override;
   std::string CurrentDirectory() noexcept override;
+  std::optional<std::string> FullPathName(const std::string& path) noexcept override;
   std::string ProgramFolder() noexcept override;
 };
 

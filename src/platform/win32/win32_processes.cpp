@@ -72,6 +72,18 @@ std::vector<std::string> Win32Processes::ProgramSearchFolders() noexcept {
   return folders;
 }
 
+std::optional<std::string> Win32Processes::ExpandEnvironment(const std::string& text) noexcept {
+  const std::wstring wide = ToUtf16(text);
+  std::wstring expanded(ExpandEnvironmentStringsW(wide.c_str(), nullptr, 0), L'\0');
+  if (expanded.empty()) return std::nullopt;
+  const DWORD length = ExpandEnvironmentStringsW(wide.c_str(), expanded.data(),
+                                                 static_cast<DWORD>(expanded.size()));
+  // The length counts the terminating NUL.
+  if (length == 0 || length > expanded.size()) return std::nullopt;
+  expanded.resize(length - 1);
+  return ToUtf8(expanded);
+}
+
 void Win32Processes::Wait(platform::KernelHandle process) noexcept {
   WaitForSingleObject(reinterpret_cast<HANDLE>(process), INFINITE);
 }

@@ -11,6 +11,7 @@ class Win32Processes final : public platform::Processes {
   std::optional<platform::KernelHandle> Start(const std::string& program,
                                               const std::string& commandLine) noexcept override;
   std::vector<std::string> ProgramSearchFolders() noexcept override;
+  std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept override;
   void Wait(platform::KernelHandle process) noexcept override;
   void Close(platform::KernelHandle process) noexcept override;
 };

@@ -28,7 +28,7 @@ int Fail(const std::wstring& reason) {
 
 std::optional<WatchedProcess> Watch(const Options& options, std::wstring& error) {
   if (!options.runCommandLine.empty()) {
-    auto watched = WatchedProcess::Start(options.runCommandLine);
+    auto watched = WatchedProcess::Start(options.runCommandLine, options.startFolder);
     if (!watched) error = L"cannot start " + options.runCommandLine;
     return watched;
   }
@@ -55,7 +55,7 @@ int wmain(int argc, wchar_t** argv) {
   if (!watched) return Fail(error);
 
   Driver driver(sink, std::move(*script), options->shotsFolder, options->runCommandLine,
-                options->runProgram);
+                options->runProgram, options->startFolder);
   const ULONGLONG deadline = GetTickCount64() + options->timeoutSeconds * 1000ULL;
   for (;;) {
     watched->Poll();

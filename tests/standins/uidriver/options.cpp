@@ -81,6 +81,8 @@ std::optional<Options> ParseOptions(int argc, wchar_t** argv, std::wstring& erro
         error = L"--timeout needs a number of seconds";
         return std::nullopt;
       }
+    } else if (name == L"--in") {
+      options.startFolder = value;
     } else if (name == L"--script") {
       options.scriptText = value;
     } else if (name == L"--script-file") {

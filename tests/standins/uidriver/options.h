@@ -5,7 +5,7 @@
 #include <string>
 
 // The driver's command line:
-//   uidriver.exe [--out FILE] [--shots FOLDER] [--timeout SECONDS]
+//   uidriver.exe [--out FILE] [--shots FOLDER] [--timeout SECONDS] [--in FOLDER]
 //                [--script STEPS | --script-file FILE]
 //                (--run PROGRAM [ARGUMENTS...] | --run-line PROGRAM LINE | --pid ID
 //                 | --exe NAME)
@@ -16,6 +16,7 @@ struct Options {
   std::wstring scriptText;        // steps separated by commas or line breaks
   std::wstring runCommandLine;    // program and arguments, quoted for CreateProcess
   std::wstring runProgram;        // the program alone, quoted
+  std::wstring startFolder;       // the started program's current directory; "" = the driver's
   DWORD processId = 0;
   std::wstring exeName;
 };
@@ -24,7 +25,7 @@ struct Options {
 std::optional<Options> ParseOptions(int argc, wchar_t** argv, std::wstring& error);
 
 inline constexpr wchar_t kUsage[] =
-    L"usage: uidriver.exe [--out FILE] [--shots FOLDER] [--timeout SECONDS]\n"
+    L"usage: uidriver.exe [--out FILE] [--shots FOLDER] [--timeout SECONDS] [--in FOLDER]\n"
     L"                    [--script STEPS | --script-file FILE]\n"
     L"                    (--run PROGRAM [ARGUMENTS...] | --run-line PROGRAM LINE | --pid ID\n"
     L"                     | --exe NAME)\n"

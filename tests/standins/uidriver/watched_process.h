@@ -9,7 +9,9 @@
 // given by id, or every process with a given executable name.
 class WatchedProcess {
  public:
-  static std::optional<WatchedProcess> Start(const std::wstring& commandLine);
+  // Starts the command line in the folder given, or in the driver's own current directory.
+  static std::optional<WatchedProcess> Start(const std::wstring& commandLine,
+                                             const std::wstring& folder);
   static std::optional<WatchedProcess> ById(DWORD processId);
   static WatchedProcess ByExeName(const std::wstring& exeName);
   // Nothing in particular: every process's message boxes are reported.

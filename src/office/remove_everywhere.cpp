@@ -1,0 +1,42 @@
+#include "office/remove_everywhere.h"
+
+#include "core/file_exists.h"
+#include "core/global_settings.h"
+#include "core/path_text.h"
+#include "office/office_keys.h"
+#include "platform/platform.h"
+
+bool PerUserLayout(const std::string& version) {
+  return OfficeVersionNumber(version) >= 9 && GlobalSettings.InstType == 0 &&
+         sys().osVersion.Get().platformId == platform::kPlatformWin32Nt;
+}
+
+void RemoveAndReport(OfficeSetup setup, const FailureBox& failed) {
+  bool install = false;
+  std::string message;
+  if (setup(install, message) != 0) failed(message);
+}
+
+// The unattended removal works on the recorded folder; it is unattended only
+// for this pass, so the passes before it are the dialog's kind.
+void RemoveRecordedInstallation(InstallInfoReader readRecord, std::string& installInfo,
+                                OfficeSetup setup, const FailureBox& failed) {
+  const bool found = readRecord(installInfo);
+  if (installInfo.empty() || !found) return;
+  GlobalSettings.CmdLineMode = true;
+  RemoveAndReport(setup, failed);
+  GlobalSettings.CmdLineMode = false;
+}
+
+void RemoveAddinFileEverywhere(const AddinFileRemoval& removal, const FailureBox& failed) {
+  if (PerUserLayout(removal.version)) {
+    removal.sweepProfiles();
+  } else {
+    // No folder known: nothing to look for, least of all at a drive's root.
+    const std::string folder = removal.userFolder();
+    if (!folder.empty() && FileExists(WithSeparator(folder) + removal.fileName)) {
+      RemoveAndReport(removal.setup, failed);
+    }
+  }
+  RemoveRecordedInstallation(removal.readRecord, removal.installInfo, removal.setup, failed);
+}

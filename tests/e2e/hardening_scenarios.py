@@ -1,0 +1,157 @@
+"""Hardening: folders from the command line and the registry are made full
+paths, and a drive's root is none; no DLL is taken from where the program is
+started or from beside it; two copies started together never both go on."""
+import json
+
+from dialog_scenarios import HELP_WINDOW, closing_box
+from rig.machine import APPDATA, PROGRAM_EXE, PROGRAM_FOLDER
+from rig.paths import STARTPAIRS_EXE, windows_path
+from rig.wine import Prefix
+from rig.word_machine import PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS
+from scenario import Run, Scenario, box
+from setup_form import setup_form
+from texts import WORD_TITLE
+from word_fixture import REGISTER_WORD, RETURN_NO, WORD_RECORD, word_machine
+
+# A folder any user may write to, from which the program is started: a
+# download folder, a share, a USB stick.
+START_FOLDER = r"C:\users\Public\Downloads"
+# What a DLL planted there would be named: DLLs the program or Windows' own
+# DLLs load, and the product's component library, whose real copy lies in the
+# product's system folder.
+NAMES_IN_START_FOLDER = ("userenv.dll", "version.dll", "vozazozi.dll", "hhctrl.ocx",
+                         "uxtheme.dll", "dwmapi.dll")
+# System DLLs' names beside the program. Not shcore.dll: Wine 8 takes it from
+# here natively as the target of its own shlwapi.dll's forwarded exports,
+# where Windows takes it from its known DLLs (see the issue note).
+NAMES_BESIDE_PROGRAM = ("userenv.dll", "version.dll", "uxtheme.dll", "dwmapi.dll", "hhctrl.ocx")
+
+ADDINS = START_FOLDER + r"\Addins"
+ROOT_TEMPLATE = r"C:\VELTA130.dot"
+USERS_FILE = "a file of the user's\r\n"
+OPTIONS_KEY = r"HKCU\Software\Microsoft\Office\11.0\Word\Options"
+OWN_STARTUP = APPDATA + r"\My Startup"
+NO_STARTUP_FOLDER = box(
+    WORD_TITLE["en"],
+    "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
+    "is not configured.  Please perform the following steps to configure [Startup] folder: 1)\r\n"
+    "Select [Options...] command from [Tools] menu of Microsoft Word. 2) [Options] dialog box "
+    "appears.\r\n"
+    "Select [File Locations] tab. 3) Select [Startup] under [File Types].\r\n"
+    "4) Click [Modify] and select an appropriate folder.\r\n"
+    "\r\n"
+    "After configuring [Startup] folder, please reinstall.",
+    buttons=("OK", "Help"))
+
+RUNS_FOLDER = r"C:\Runs"
+PAIRS_REPORT = RUNS_FOLDER + r"\pairs.jsonl"
+PAIRS = 20
+ANOTHER_COPY = "exit code 1618 (another copy of the program is running)"
+
+
+def users_file_at_the_root(text: str) -> str:
+    return text + f"file {ROOT_TEMPLATE}\n  {USERS_FILE.rstrip()}\n"
+
+
+def with_startup_path(text: str, value: str) -> str:
+    return text + f"registry\n  {OPTIONS_KEY}\n    STARTUP-PATH = {value}\n"
+
+
+def planted_machine() -> str:
+    return (word_machine(library="system") +
+            f"plant {START_FOLDER} {' '.join(NAMES_IN_START_FOLDER)}\n" +
+            f"plant {PROGRAM_FOLDER} {' '.join(NAMES_BESIDE_PROGRAM)}\n")
+
+
+def no_planted_dll_loaded(prefix: Prefix) -> list[str]:
+    """Each planted DLL that was loaded left a marker beside itself."""
+    found = []
+    for folder in (START_FOLDER, PROGRAM_FOLDER):
+        for marker in sorted(prefix.unix_path(folder).glob("*.loaded-by-*")):
+            name, _, program = marker.name.partition(".loaded-by-")
+            found.append(f"{folder}\\{name} was loaded by {program}")
+    return found
+
+
+def one_copy_went_on_each_time(prefix: Prefix) -> list[str]:
+    """In every round one copy showed the dialog and ended with 0 when it was
+    closed; the other showed nothing and ended at once with 1618, its log
+    telling why."""
+    report = prefix.unix_path(PAIRS_REPORT)
+    rounds = ([json.loads(line) for line in report.read_text(encoding="utf-8").splitlines()]
+              if report.is_file() else [])
+    found = [] if len(rounds) == PAIRS else [f"{len(rounds)} rounds reported of {PAIRS}"]
+    for entry in rounds:
+        copies = entry["copies"]
+        went_on = [i for i, copy in enumerate(copies) if copy["window"]]
+        if len(went_on) != 1:
+            found.append(f"round {entry['round']}: {len(went_on)} copies showed the dialog")
+            continue
+        winner, loser = copies[went_on[0]], copies[1 - went_on[0]]
+        if (winner["code"], loser["code"]) != (0, 1618):
+            found.append(f"round {entry['round']}: exit codes {winner['code']} for the copy"
+                         f" with the dialog, {loser['code']} for the other")
+        letter = "ab"[1 - went_on[0]]
+        log = prefix.unix_path(f"{RUNS_FOLDER}\\{entry['round']}-{letter}.log")
+        if not log.is_file() or ANOTHER_COPY not in log.read_text(encoding="utf-8"):
+            found.append(f"round {entry['round']}: the log of the copy that ended lacks"
+                         f" \"{ANOTHER_COPY}\"")
+    return found
+
+
+HARDENING = [
+    Scenario("-W with a folder relative to where the program is started: the template, the record"
+             " and Word's list have it in full; U -W started elsewhere takes it away",
+             word_machine() + f"folder {ADDINS}\n",
+             [Run(args=["-W", "Addins"], start_in=START_FOLDER, exit_code=0,
+                  files={ADDINS + r"\VELTA130.dot": TEMPLATE_TEXT, PLACED_TEMPLATE: None,
+                         WORD_ADDINS: f"1 {ADDINS}\\VELTA130.dot\r\n"},
+                  registry={WORD_RECORD: ADDINS}),
+              Run(args=["U", "-W"], start_in="C:\\", exit_code=0,
+                  files={ADDINS + r"\VELTA130.dot": None, WORD_ADDINS: ""},
+                  registry={WORD_RECORD: None})],
+             before=[REGISTER_WORD]),
+    Scenario("-W C:\\ names no folder: Word's no-Startup-folder box, and the drive's root keeps the"
+             " user's file",
+             users_file_at_the_root(word_machine()),
+             [Run(args=["-W", "C:\\"], script=["click:OK"], boxes=[NO_STARTUP_FOLDER], exit_code=0,
+                  files={ROOT_TEMPLATE: USERS_FILE, PLACED_TEMPLATE: None},
+                  registry={WORD_RECORD: None})]),
+    Scenario("a STARTUP-PATH of C:\\ names no folder: the template goes to the user's Startup"
+             " folder and back, the drive's root keeps the user's file",
+             users_file_at_the_root(with_startup_path(word_machine(), "C:\\")),
+             [Run(args=["-W"], exit_code=0,
+                  files={PLACED_TEMPLATE: TEMPLATE_TEXT, ROOT_TEMPLATE: USERS_FILE}),
+              Run(args=["U", "-W"], exit_code=0,
+                  files={PLACED_TEMPLATE: None, ROOT_TEMPLATE: USERS_FILE})]),
+    Scenario("an expandable STARTUP-PATH is expanded: the template goes to the folder it names",
+             with_startup_path(word_machine() + f"folder {OWN_STARTUP}\n",
+                               r"expand:%APPDATA%\My Startup"),
+             [Run(args=["-W"], exit_code=0,
+                  files={OWN_STARTUP + r"\VELTA130.dot": TEMPLATE_TEXT, PLACED_TEMPLATE: None})]),
+    Scenario("planted DLLs in the folder the program is started from and beside it are never"
+             " loaded: the dialog with help, -W and U-All",
+             planted_machine(),
+             [Run(script=["click:Help", "close", "tick:Word", "click:OK", "click:OK"],
+                  start_in=START_FOLDER,
+                  dialogs=[setup_form("en"), HELP_WINDOW],
+                  boxes=[closing_box("en")],
+                  exit_code=0,
+                  files={PLACED_TEMPLATE: TEMPLATE_TEXT},
+                  check=no_planted_dll_loaded),
+              Run(args=["-W"], start_in=START_FOLDER, exit_code=0,
+                  files={PLACED_TEMPLATE: TEMPLATE_TEXT},
+                  registry={WORD_RECORD: ""},
+                  check=no_planted_dll_loaded),
+              Run(args=["U-All"], start_in=START_FOLDER, exit_code=0,
+                  registry={RETURN_NO: "0"},
+                  check=no_planted_dll_loaded)]),
+    Scenario(f"{PAIRS} pairs of copies started at the same moment: each time exactly one shows"
+             " the dialog, the other ends with 1618",
+             word_machine() + f"folder {RUNS_FOLDER}\n",
+             [Run(program=windows_path(STARTPAIRS_EXE),
+                  args=[str(PAIRS), PAIRS_REPORT, PROGRAM_EXE, "/log:" + RUNS_FOLDER + r"\%n-%c.log"],
+                  timeout=600,
+                  exit_code=0,
+                  check=one_copy_went_on_each_time)]),
+]

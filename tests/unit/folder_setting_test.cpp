@@ -1,0 +1,291 @@
+// Folders from settings, records and the command line are made full paths
+// before use; what names only a drive or its root names no folder.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/folder_setting.h"
+#include "machine_test.h"
+#include "startup/main.h"
+#include "word/word_install_messages.h"
+#include "word/word_uninstall_messages.h"
+
+namespace {
+
+using Folder = std::optional<std::string>;
+
+constexpr const char* kStartFolder = "D:\\Work\\Here";
+constexpr const char* kShare = "\\\\server\\share\\Addins";
+
+class FolderSettingTest : public MachineTest {
+ protected:
+  FolderSettingTest() {
+    InstallProduct();
+    machine.files.AddFolder(kStartFolder);
+    EXPECT_FALSE(machine.files.SetCurrentDirectory(kSystemFolder));
+    App.StartFolder = kStartFolder;
+  }
+};
+
+TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
+  const std::string system = kSystemFolder;
+  struct Case {
+    const char* text;
+    Folder setting;      // FullFolder: against the current directory, the product's system folder
+    Folder commandLine;  // CommandLineFolder: against the folder the program was started in
+  };
+  const Case cases[] = {
+      {".", system, "D:\\Work\\Here"},
+      {"..", "C:\\Program Files\\Meridon\\VELTA", "D:\\Work"},
+      {"Addins", system + "\\Addins", "D:\\Work\\Here\\Addins"},
+      {"sub/dir/", system + "\\sub\\dir", "D:\\Work\\Here\\sub\\dir"},
+      {"\\Addins", "C:\\Addins", "D:\\Addins"},
+      {"/Addins", "C:\\Addins", "D:\\Addins"},
+      {"D:Addins", "D:\\Addins", "D:\\Work\\Here\\Addins"},
+      {"E:\\Add ins\\", "E:\\Add ins", "E:\\Add ins"},
+      {"C:/Add ins/.", "C:\\Add ins", "C:\\Add ins"},
+      {"C:\\Add ins. ", "C:\\Add ins", "C:\\Add ins"},
+      {kShare, kShare, kShare},
+      {"//server/share/Addins/", kShare, kShare},
+      // What names a drive, the root of a drive or share, a device, or nothing.
+      {"\\", std::nullopt, std::nullopt},
+      {"/", std::nullopt, std::nullopt},
+      {"C:\\", std::nullopt, std::nullopt},
+      {"C:/", std::nullopt, std::nullopt},
+      {"C:", std::nullopt, std::nullopt},
+      {"d:", std::nullopt, std::nullopt},
+      {"C:\\Program Files\\..", std::nullopt, std::nullopt},
+      {"..\\..\\..\\..\\..", std::nullopt, std::nullopt},
+      {"\\\\server\\share\\", std::nullopt, std::nullopt},
+      {"\\\\server\\share\\Addins\\..", std::nullopt, std::nullopt},
+      {"\\\\server", std::nullopt, std::nullopt},
+      {"CON", std::nullopt, std::nullopt},
+      {"D:\\Work\\nul.txt", std::nullopt, std::nullopt},
+      {"\\\\?\\C:\\Addins", std::nullopt, std::nullopt},
+      {"\\\\.\\C:", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+      {"   ", std::nullopt, std::nullopt},
+      // No file name holds a quote: every use of it fails, and says so with the text.
+      {"\"D:\\Startup\"", "\"D:\\Startup\"", "\"D:\\Startup\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FullFolder(c.text), c.setting) << c.text;
+    EXPECT_EQ(CommandLineFolder(c.text), c.commandLine) << c.text;
+  }
+  EXPECT_EQ(machine.files.CurrentDirectory(), kSystemFolder) << "nothing moved it";
+}
+
+TEST_F(FolderSettingTest, WithoutAStartFolderTheCommandLineIsTakenFromTheCurrentDirectory) {
+  App.StartFolder = "";
+  EXPECT_EQ(CommandLineFolder("Addins"), std::string(kSystemFolder) + "\\Addins");
+}
+
+TEST_F(FolderSettingTest, StartUpRemembersWhereTheProgramWasStartedBeforeItMoves) {
+  machine.processes.commandLine = "U";
+  EXPECT_FALSE(machine.files.SetCurrentDirectory(kStartFolder));
+  App.StartFolder = "";
+  Main();
+  EXPECT_EQ(App.StartFolder, kStartFolder);
+  EXPECT_EQ(machine.files.CurrentDirectory(), kSystemFolder);
+}
+
+TEST_F(FolderSettingTest, AnExpandableValueIsExpandedAndAPlainOneIsNot) {
+  const std::string key = "HKCU\\Software\\Folders";
+  machine.processes.environment["LP_ROOT"] = "E:\\Root";
+  machine.registry.SetString(key, "expandable", "%lp_root%\\Addins;%GONE%", platform::kRegExpandSz);
+  machine.registry.SetString(key, "plain", "%LP_ROOT%\\Addins");
+  machine.registry.SetDword(key, "number", 1);
+  const std::string path = "Software\\Folders";
+  EXPECT_EQ(RegReadFolder(platform::kHkeyCurrentUser, path, "expandable"),
+            "E:\\Root\\Addins;%GONE%");
+  EXPECT_EQ(RegReadFolder(platform::kHkeyCurrentUser, path, "plain"), "%LP_ROOT%\\Addins");
+  EXPECT_EQ(RegReadFolder(platform::kHkeyCurrentUser, path, "number"), std::nullopt);
+  EXPECT_EQ(RegReadFolder(platform::kHkeyCurrentUser, path, "missing"), std::nullopt);
+  machine.faults.Fail("processes.ExpandEnvironment");
+  EXPECT_EQ(RegReadFolder(platform::kHkeyCurrentUser, path, "expandable"), std::nullopt)
+      << "a text that could not be expanded names no folder";
+  EXPECT_EQ(machine.registry.OpenHandleCount(), 0u);
+}
+
+// The whole program, started by a user in D:\Work\Here with Word, Excel and
+// PowerPoint 2003: -W, -E and -P followed by a folder.
+class CommandLineFolderTest : public FolderSettingTest {
+ protected:
+  static constexpr const char* kProductKey = "HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0";
+  static constexpr const char* kRecordKey =
+      "HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO";
+
+  struct Application {
+    const char* option;
+    const char* file;
+    const char* record;
+    const char* title;
+  };
+
+  CommandLineFolderTest() {
+    for (const char* app : {"Word", "Excel", "PowerPoint"}) {
+      machine.registry.SetString(
+          std::string("HKLM\\Software\\Microsoft\\Office\\11.0\\") + app + "\\InstallRoot", "Path",
+          "C:\\Program Files\\Microsoft Office\\OFFICE11\\");
+    }
+    machine.registry.AddKey("HKCU\\Software\\Microsoft\\Office\\11.0\\PowerPoint");
+    machine.files.AddFolder("C:\\Program Files\\Microsoft Office\\OFFICE11\\Startup");
+    for (const char* file : {"VELTA130.dot", "VELTA130.xla", "VELTA130.ppa"}) {
+      machine.files.AddFile(std::string(kProgramFolder) + "\\" + file, "shipped");
+    }
+    machine.automation.apps["Word.Application"];
+    machine.automation.apps["Excel.Application"].addInManager =
+        "HKCU\\Software\\Microsoft\\Office\\11.0\\Excel\\Add-in Manager";
+    machine.components.Install({0x800000, 0x1000000, 0x2000000});
+    for (const char* folder : {"D:\\Work\\Here\\Addins", "D:\\Work\\Here\\sub\\dir", "D:\\Addins"}) {
+      machine.files.AddFolder(folder);
+    }
+  }
+
+  // A new start of the program in the user's folder.
+  void Start(const std::string& commandLine) {
+    Restart();
+    EXPECT_FALSE(machine.files.SetCurrentDirectory(kStartFolder));
+    machine.processes.commandLine = commandLine;
+    Main();
+  }
+  std::optional<std::string> Record(const char* valueName) const {
+    const auto* value = machine.registry.Find(kRecordKey, valueName);
+    if (!value) return std::nullopt;
+    return value->data.substr(0, value->data.find('\0'));
+  }
+  // Where each application was told the add-in lies: Word's and Excel's
+  // installed add-ins, PowerPoint's registration.
+  std::vector<std::string> AddinLists() {
+    std::vector<std::string> files;
+    for (const char* app : {"Word.Application", "Excel.Application"}) {
+      for (const auto& addIn : machine.automation.apps[app].addIns) {
+        if (addIn.installed) files.push_back(addIn.file);
+      }
+    }
+    const auto* registered = machine.registry.Find(
+        "HKCU\\Software\\Microsoft\\Office\\11.0\\PowerPoint\\AddIns\\VELTA130", "Path");
+    if (registered) files.push_back(registered->data.substr(0, registered->data.find('\0')));
+    return files;
+  }
+  bool AddinAtARoot() const {
+    for (const char* root : {"C:\\", "D:\\"}) {
+      for (const char* file : {"VELTA130.dot", "VELTA130.xla", "VELTA130.ppa"}) {
+        if (machine.files.Exists(std::string(root) + file)) return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(CommandLineFolderTest, AFolderAfterAnOptionIsTheOneTypedWhereTheProgramWasStarted) {
+  struct Case {
+    const char* value;
+    Folder folder;
+  };
+  const Case cases[] = {
+      {".", "D:\\Work\\Here"},
+      {"..\\Here\\Addins\\", "D:\\Work\\Here\\Addins"},
+      {"Addins", "D:\\Work\\Here\\Addins"},
+      {"sub/dir", "D:\\Work\\Here\\sub\\dir"},
+      {"D:/Addins/", "D:\\Addins"},
+      {"\\", std::nullopt},
+      {"/", std::nullopt},
+      {"C:\\", std::nullopt},
+      {"C:", std::nullopt},
+      {"..\\..", std::nullopt},
+  };
+  const Application apps[] = {
+      {"-W", "VELTA130.dot", "MS-Word", "VELTA/Word Translation"},
+      {"-E", "VELTA130.xla", "MS-Excel", "VELTA/Excel Translation"},
+      {"-P", "VELTA130.ppa", "MS-PowerPoint", "VELTA/PowerPoint Translation"},
+  };
+  for (const Application& app : apps) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(app.option) + " " + c.value);
+      Start(std::string(app.option) + " \"" + c.value + "\"");
+      if (c.folder) {
+        const std::string addin = *c.folder + "\\" + app.file;
+        EXPECT_EQ(machine.files.Content(addin), "shipped");
+        EXPECT_EQ(Record(app.record), c.folder) << "the record keeps the full path";
+        EXPECT_EQ(AddinLists(), std::vector<std::string>{addin}) << "and so does the application";
+        EXPECT_TRUE(machine.messageBoxes.shown.empty());
+      } else {
+        ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
+        EXPECT_EQ(machine.messageBoxes.shown[0].title, app.title);
+        EXPECT_EQ(Record(app.record), std::nullopt);
+        EXPECT_TRUE(AddinLists().empty());
+      }
+      EXPECT_FALSE(AddinAtARoot());
+      // The removal finds the add-in again by the record, wherever it is started from.
+      Start(std::string("U ") + app.option);
+      EXPECT_FALSE(machine.files.Exists(c.folder.value_or("D:") + "\\" + app.file));
+      EXPECT_EQ(Record(app.record), std::nullopt);
+    }
+  }
+}
+
+TEST_F(CommandLineFolderTest, AFolderThatNamesNoneGetsTheApplicationsNoFolderMessage) {
+  Start("-W C:\\ -E \\ -P C:");
+  const auto& shown = machine.messageBoxes.shown;
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].text, NoStartupFolderMessage());
+  EXPECT_EQ(shown[1].text,
+            "VELTA/Excel Translation installation failed.\r\n"
+            "Please refer to [Precaution on Installing Application Translation] in Help.");
+  EXPECT_EQ(shown[2].text,
+            "VELTA/PowerPoint Translation installation failed.\r\n"
+            "Please refer to [Precaution on Installing Application Translation] in Help.");
+  EXPECT_FALSE(AddinAtARoot());
+}
+
+// A record names what an earlier run installed: one that names no folder
+// has nothing in it to delete, and the root of a drive is never looked in.
+TEST_F(CommandLineFolderTest, ARecordIsMadeFullAndARootInItIsNoFolder) {
+  const std::string system = kSystemFolder;
+  machine.registry.AddKey(kProductKey);
+  for (const char* root : {"C:\\", "D:\\"}) {
+    for (const char* file : {"VELTA130.dot", "VELTA130.xla", "VELTA130.ppa"}) {
+      machine.files.AddFile(std::string(root) + file, "a file of the user's");
+    }
+  }
+  struct Case {
+    const char* recorded;
+    Folder folder;  // whose add-ins the removal deletes
+  };
+  const Case cases[] = {
+      {"Addins", system + "\\Addins"},
+      {"..\\System\\Addins\\", system + "\\Addins"},
+      {"C:/Program Files/Meridon/VELTA/System/Addins", system + "\\Addins"},
+      {"\\", std::nullopt},
+      {"C:\\", std::nullopt},
+      {"D:", std::nullopt},
+      {"..\\..\\..\\..", std::nullopt},
+  };
+  machine.files.AddFolder(system + "\\Addins");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.recorded);
+    for (const char* name : {"MS-Word", "MS-Excel", "MS-PowerPoint"}) {
+      machine.registry.SetString(kRecordKey, name, c.recorded);
+    }
+    for (const char* file : {"VELTA130.dot", "VELTA130.xla", "VELTA130.ppa"}) {
+      machine.files.AddFile(system + "\\Addins\\" + file, "placed");
+    }
+    Start("U -W -E -P");
+    const bool named = c.folder.has_value();
+    for (const char* file : {"VELTA130.dot", "VELTA130.xla", "VELTA130.ppa"}) {
+      EXPECT_EQ(machine.files.Exists(system + "\\Addins\\" + file), !named) << file;
+    }
+    EXPECT_TRUE(AddinAtARoot());
+    EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "a file of the user's");
+    if (!named) {
+      // Word's and Excel's removal tell that they found no folder; PowerPoint's has none to use.
+      ASSERT_EQ(machine.messageBoxes.shown.size(), 2u);
+      EXPECT_EQ(machine.messageBoxes.shown[0].text, WordSettingsProblemMessage());
+      EXPECT_EQ(machine.messageBoxes.shown[1].text,
+                "76 Path not found\r\nProcessing will be terminated.");
+    }
+  }
+}
+
+}  // namespace

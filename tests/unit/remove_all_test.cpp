@@ -1,0 +1,170 @@
+#include <string>
+#include <vector>
+
+#include "coordination/remove_all.h"
+#include "machine_test.h"
+#include "office/profile_sweep.h"
+#include "platform/message_box.h"
+
+namespace {
+
+// A machine where every application is coordinated for the current user and
+// Word's and Excel's add-ins lie in another user's profile too: what the
+// product's uninstaller finds.
+class RemoveAllTest : public MachineTest {
+ protected:
+  static constexpr const char* kProfiles = "C:\\Documents and Settings";
+  static constexpr const char* kOffice = "C:\\Program Files\\Microsoft Office\\OFFICE11\\";
+  static constexpr const char* kPlacedText = "placed earlier";
+
+  static std::string Startup(const std::string& user) {
+    return std::string(kProfiles) + "\\" + user + "\\Application Data\\Microsoft\\Word\\Startup";
+  }
+  static std::string XlStart(const std::string& user) {
+    return std::string(kProfiles) + "\\" + user + "\\Application Data\\Microsoft\\Excel\\XLStart";
+  }
+  static std::string PowerPointKey(const char* hive) {
+    return std::string(hive) + "\\Software\\Microsoft\\Office\\11.0\\PowerPoint\\AddIns\\VELTA130";
+  }
+  static constexpr const char* kRecordKey =
+      "HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO";
+
+  RemoveAllTest() {
+    InstallProduct();
+    auto& s = GlobalSettings;
+    s.WordVersion = s.ExcelVersion = s.PowerPointVersion = "11.0";
+    s.WordComponent = s.ExcelComponent = s.PowerPointComponent = true;
+    s.RemoveAllMode = true;
+    for (const char* app : {"Word", "Excel", "PowerPoint"}) {
+      machine.registry.SetString(
+          std::string("HKLM\\Software\\Microsoft\\Office\\11.0\\") + app + "\\InstallRoot", "Path",
+          kOffice);
+    }
+    machine.automation.apps["Word.Application"];
+    machine.automation.apps["Excel.Application"].addInManager =
+        "HKCU\\Software\\Microsoft\\Office\\11.0\\Excel\\Add-in Manager";
+    for (const char* file : {"VELTA130.dot", "VELTA130.xla", "VELTA130.ppa"}) {
+      machine.files.AddFile(std::string(kProgramFolder) + "\\" + file, "shipped");
+    }
+    for (const char* user : {"user", "alice"}) {
+      machine.files.AddFile(Startup(user) + "\\VELTA130.dot", kPlacedText);
+      machine.files.AddFile(XlStart(user) + "\\VELTA130.xla", kPlacedText);
+    }
+    machine.files.AddFile(std::string(kOffice) + "Startup\\VELTA130.dot", kPlacedText);
+    machine.files.AddFile(std::string(kOffice) + "XLStart\\VELTA130.xla", kPlacedText);
+    Register("HKCU");
+  }
+  void Register(const char* hive) {
+    machine.registry.SetString(PowerPointKey(hive), "Path",
+                               std::string(kProgramFolder) + "\\VELTA130.ppa");
+    machine.registry.SetDword(PowerPointKey(hive), "AutoLoad", 0xFFFFFFFF);
+  }
+  bool Exists(const std::string& path) const { return machine.files.Exists(path); }
+  std::vector<std::string> Titles() const {
+    std::vector<std::string> titles;
+    for (const auto& box : machine.messageBoxes.shown) titles.push_back(box.title);
+    return titles;
+  }
+};
+
+// On the NT family with per-user add-ins, every profile is swept and the
+// applications are not started; the machine-wide copies are no user's.
+TEST_F(RemoveAllTest, PerUserAddinsAreSweptFromEveryProfile) {
+  RemoveAllCoordinations();
+  for (const char* user : {"user", "alice"}) {
+    EXPECT_FALSE(Exists(Startup(user) + "\\VELTA130.dot")) << user;
+    EXPECT_FALSE(Exists(XlStart(user) + "\\VELTA130.xla")) << user;
+  }
+  EXPECT_TRUE(Exists(std::string(kOffice) + "Startup\\VELTA130.dot"));
+  EXPECT_FALSE(machine.registry.HasKey(PowerPointKey("HKCU")));
+  EXPECT_EQ(machine.automation.apps["Word.Application"].starts, 0);
+  EXPECT_EQ(machine.automation.apps["Excel.Application"].starts, 0);
+  EXPECT_TRUE(machine.messageBoxes.shown.empty()) << "no closing message";
+  EXPECT_FALSE(GlobalSettings.CmdLineMode);
+}
+
+// Machine-wide add-ins (InstType 1): no sweep; the current folders are taken
+// through the entry operations, and PowerPoint is looked for in the machine's hive.
+TEST_F(RemoveAllTest, MachineWideAddinsAreRemovedWhereTheCurrentUserHasThem) {
+  GlobalSettings.InstType = 1;
+  machine.registry.userIsAdministrator = true;
+  Register("HKLM");
+  RemoveAllCoordinations();
+  EXPECT_FALSE(Exists(std::string(kOffice) + "Startup\\VELTA130.dot"));
+  EXPECT_FALSE(Exists(std::string(kOffice) + "XLStart\\VELTA130.xla"));
+  EXPECT_TRUE(Exists(Startup("alice") + "\\VELTA130.dot")) << "no sweep";
+  EXPECT_FALSE(machine.registry.HasKey(PowerPointKey("HKLM")));
+  EXPECT_TRUE(machine.registry.HasKey(PowerPointKey("HKCU"))) << "the per-user hive is not asked";
+  EXPECT_TRUE(machine.messageBoxes.shown.empty());
+}
+
+// The folders of unattended installations are cleared unattended, as their
+// records say; an empty record means nothing more to do.
+TEST_F(RemoveAllTest, RecordedFoldersAreClearedAndAnEmptyRecordIsNoCall) {
+  machine.registry.SetString(kRecordKey, "MS-Word", "D:\\Own");
+  machine.registry.SetString(kRecordKey, "MS-Excel", "");
+  machine.files.AddFile("D:\\Own\\VELTA130.dot", kPlacedText);
+  machine.automation.apps["Word.Application"].addIns.push_back({"VELTA130.dot", true, "D:\\Own"});
+  RemoveAllCoordinations();
+  EXPECT_FALSE(Exists("D:\\Own\\VELTA130.dot"));
+  EXPECT_TRUE(machine.automation.apps["Word.Application"].addIns.empty());
+  EXPECT_EQ(machine.registry.Find(kRecordKey, "MS-Word"), nullptr);
+  EXPECT_EQ(machine.automation.apps["Excel.Application"].starts, 0) << "no second Excel call";
+  EXPECT_NE(machine.registry.Find(kRecordKey, "MS-Excel"), nullptr);
+  EXPECT_FALSE(GlobalSettings.CmdLineMode);
+}
+
+// A record whose application cannot be started stays, with its box, so
+// that the next removal can finish; the blocks after it still run.
+TEST_F(RemoveAllTest, FailingBlocksEachShowTheirBoxInBlockOrder) {
+  GlobalSettings.InstType = 1;
+  machine.automation.running.insert("Word.Application.11");
+  machine.registry.SetString(kRecordKey, "MS-Excel", "D:\\Own");
+  machine.files.AddFile("D:\\Own\\VELTA130.xla", kPlacedText);
+  machine.automation.apps["Excel.Application"].startFailure = fakes::kServerExecutionFailed;
+  RemoveAllCoordinations();
+  const std::vector<std::string> titles = {"VELTA/Word Translation", "VELTA/Excel Translation"};
+  EXPECT_EQ(Titles(), titles);
+  for (const auto& box : machine.messageBoxes.shown) EXPECT_EQ(box.style, 48u);
+  EXPECT_TRUE(Exists(std::string(kOffice) + "Startup\\VELTA130.dot")) << "Word runs";
+  EXPECT_NE(machine.registry.Find(kRecordKey, "MS-Excel"), nullptr);
+  EXPECT_FALSE(machine.registry.HasKey(PowerPointKey("HKLM")));
+  EXPECT_FALSE(GlobalSettings.CmdLineMode);
+}
+
+TEST_F(RemoveAllTest, AnApplicationWithoutItsComponentIsLeftAlone) {
+  GlobalSettings.WordComponent = false;
+  GlobalSettings.ExcelVersion = "";
+  RemoveAllCoordinations();
+  EXPECT_TRUE(Exists(Startup("user") + "\\VELTA130.dot"));
+  EXPECT_TRUE(Exists(XlStart("user") + "\\VELTA130.xla"));
+  EXPECT_FALSE(machine.registry.HasKey(PowerPointKey("HKCU")));
+}
+
+// The word processor's installer is told that it runs for the uninstaller.
+TEST_F(RemoveAllTest, TheWordProcessorsInstallerRunsWithoutItsOwnQuestions) {
+  GlobalSettings.PelixVersion = "9.0";
+  GlobalSettings.PelixComponent = true;
+  machine.files.AddFile(std::string(kProgramFolder) + "\\pinstall.exe");
+  RemoveAllCoordinations();
+  ASSERT_EQ(machine.processes.started.size(), 1u);
+  EXPECT_EQ(machine.processes.started[0].commandLine, "pinstall.exe -S -u -NC");
+}
+
+// The sweep reads "/" as "\", and never walks through a junction, which
+// may lead to anybody's files.
+TEST_F(RemoveAllTest, TheSweepFollowsNoJunctionAndTakesSlashesAsSeparators) {
+  machine.files.AddFile("D:\\Scans\\Startup\\VELTA130.dot", "the user's own");
+  static_cast<void>(machine.files.DeleteFolderTree(std::string(kProfiles) + "\\bob"));
+  machine.files.AddFolder(std::string(kProfiles) + "\\bob\\Application Data\\Microsoft");
+  machine.files.AddJunction(std::string(kProfiles) + "\\bob\\Application Data\\Microsoft\\Word",
+                            "D:\\Scans");
+  SweepUserProfiles("C:/Documents and Settings",
+                    "C:/Documents and Settings/user/Application Data/Microsoft/Word/Startup",
+                    "VELTA130.dot");
+  EXPECT_FALSE(Exists(Startup("user") + "\\VELTA130.dot"));
+  EXPECT_FALSE(Exists(Startup("alice") + "\\VELTA130.dot"));
+  EXPECT_TRUE(Exists("D:\\Scans\\Startup\\VELTA130.dot"));
+}
+
+}  // namespace
