@@ -84,7 +84,7 @@ EXCEL = [
                   exit_code=0,
                   files={OWN_FOLDER + r"\VELTA130.dot": TEMPLATE_TEXT, WORD_ADDINS: None,
                          PLACED_ADDIN: ADDIN_TEXT},
-                  registry={WORD_RECORD: OWN_FOLDER + "\\", EXCEL_RECORD: ""})]),
+                  registry={WORD_RECORD: OWN_FOLDER, EXCEL_RECORD: ""})]),
     Scenario("dialog: Excel's row ticked and OK installs the add-in; cleared and OK removes it",
              excel_machine(),
              [Run(script=["tick:Excel", "click:OK", "click:OK"],
