@@ -75,6 +75,7 @@ EXCEL = [
                   registry={EXCEL_RECORD: None, REMEMBERED_OWN_ADDIN: None})],
              before=[REGISTER_EXCEL]),
     # The backslash before the closing quote is no escape: -E stays an option.
+    # The record holds the folder made full, without its closing backslash.
     Scenario("-W \"<folder with blanks>\\\" -E: Word's failure box, then Excel is set up",
              excel_machine(),
              [Run(line=f'-W "{OWN_FOLDER}\\" -E', script=["click:OK"],
