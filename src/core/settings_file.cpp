@@ -11,8 +11,12 @@ constexpr long kProfileBuffer = 260;
 platform::ProfileRead ReadVidaString(const std::string& section,
                                      const std::optional<std::string>& key,
                                      const std::string& defaultText) {
-  const std::string path = sys().files.ProgramFolder() + "\\" + kSettingsFile;
-  return sys().profile.ReadString(section, key, defaultText, kProfileBuffer, path);
+  // Without the program's folder there is no settings file to read: one at
+  // the root of the current drive is nobody's.
+  const std::string folder = sys().files.ProgramFolder();
+  if (folder.empty()) return {static_cast<long>(defaultText.size()), defaultText};
+  return sys().profile.ReadString(section, key, defaultText, kProfileBuffer,
+                                  folder + "\\" + kSettingsFile);
 }
 
 std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }

@@ -4,7 +4,8 @@
 #include "platform/platform.h"
 
 std::string ShippedFile(const std::string& name) {
-  return WithSeparator(sys().files.ProgramFolder()) + name;
+  const std::string folder = sys().files.ProgramFolder();
+  return folder.empty() ? std::string() : WithSeparator(folder) + name;
 }
 
 bool IsShippedFile(const std::string& path, const std::string& name) {

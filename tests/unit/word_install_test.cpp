@@ -93,6 +93,16 @@ TEST_F(WordInstallTest, ARecordOfTheStartupFolderNeverLeadsToTheDriveRoot) {
   EXPECT_EQ(Record(), std::nullopt);
 }
 
+TEST_F(WordInstallTest, WithoutTheProgramFolderNothingIsTakenFromTheDriveRoot) {
+  machine.files.AddFile("C:\\VELTA130.dot", "a template someone left at the root");
+  machine.files.AddFile("C:\\Vida.ini", "[Addin]\r\nVELTA120=VELTA120.dot\r\n");
+  machine.files.SetProgramFolder("");
+  EXPECT_FALSE(Install());
+  EXPECT_FALSE(machine.files.Exists(kTarget));
+  EXPECT_TRUE(machine.faults.ArgumentsOf(fakes::Operation::ProfileReadString).empty());
+  EXPECT_TRUE(machine.faults.ArgumentsOf(fakes::Operation::ProfileReadSectionNames).empty());
+}
+
 TEST_F(WordInstallTest, TheProgramFolderAsTargetKeepsTheShippedTemplate) {
   Unattended(kProgramFolder);
   ASSERT_TRUE(Install());
