@@ -23,6 +23,22 @@ std::string Decoded(const std::string& bytes, unsigned codePage) {
   return fakes::FromAnsi(bytes, codePage);
 }
 
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// A folder of one version below the product's data folder, as
+// "...\\Application Data\\Meridon\\VELTA\\7.0" (in lower case).
+bool IsVersionFolder(const std::string& folder, const std::string& product) {
+  const std::string data =
+      Lower(std::string(FuzzMachine::kUserAppData) + "\\Meridon\\") + product + "\\";
+  return folder.starts_with(data) && folder.size() > data.size() &&
+         folder.find('\\', data.size()) == std::string::npos;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,15 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string text = Decoded(bytes, fuzz.machine.codePage);
   for (const std::string& path : fuzz.files.deletedFiles) {
-    const std::string name = path.substr(path.find_last_of('\\') + 1);
-    const std::string base = name.substr(0, name.rfind('.'));
-    Require(path.starts_with(std::string(FuzzMachine::kUserStartup) + "\\") ||
-                path.starts_with(std::string(FuzzMachine::kUserXlStart) + "\\") ||
-                path.starts_with(std::string(FuzzMachine::kUserAppData) + "\\Meridon\\") ||
-                path.starts_with(office),
-            "a file outside the add-in folders was deleted: " + path);
-    Require(name.find_first_of("\\/") == std::string::npos && !base.empty(),
-            "a deleted add-in has no plain name: " + path);
+    // Where the file really was, whatever ".." or "/" its path went through.
+    const std::string full = fuzz.machine.files.FullPathName(path).value_or(path);
+    const std::string folder = Lower(full.substr(0, full.rfind('\\')));
+    const std::string name = full.substr(full.rfind('\\') + 1);
+    const bool addinFolder = folder == Lower(FuzzMachine::kUserStartup) ||
+                             folder == Lower(FuzzMachine::kUserXlStart) ||
+                             folder == Lower(office + "STARTUP") ||
+                             folder == Lower(office + "XLSTART") ||
+                             folder == Lower(FuzzMachine::kOffice);
+    const bool versionFolder = IsVersionFolder(folder, "velta") || IsVersionFolder(folder, "rivireve");
+    Require(addinFolder || versionFolder, "a file outside the add-in folders was deleted: " + path);
+    Require(!name.empty(), "a deleted add-in has no name: " + path);
   }
   fuzz.RequireShippedAndUserFilesKept(text);
   Require(fuzz.files.deletedTrees.empty(), "a folder was deleted");

@@ -47,9 +47,7 @@ bool RecordingFiles::SameFile(const std::string& first, const std::string& secon
 }
 platform::FileResult RecordingFiles::CopyFile(const std::string& from,
                                               const std::string& to) noexcept {
-  auto result = files_.CopyFile(from, to);
-  if (!result) copiedOnto.push_back(to);
-  return result;
+  return files_.CopyFile(from, to);
 }
 platform::FileResult RecordingFiles::ClearReadOnly(const std::string& path) noexcept {
   return files_.ClearReadOnly(path);

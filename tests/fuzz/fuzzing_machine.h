@@ -5,14 +5,13 @@
 #include "fake_machine.h"
 
 // The file system of the fake machine, with a record of every file and
-// folder tree the program deleted and every file it wrote over.
+// folder tree the program deleted.
 class RecordingFiles : public platform::FileSystem {
  public:
   explicit RecordingFiles(fakes::FakeFileSystem& files) : files_(files) {}
 
   std::vector<std::string> deletedFiles;
   std::vector<std::string> deletedTrees;
-  std::vector<std::string> copiedOnto;
 
   std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept override;
   bool SameFile(const std::string& first, const std::string& second) noexcept override;
