@@ -3,7 +3,7 @@
 #include "platform/platform.h"
 #include "core/global_settings.h"
 
-bool CheckSingleInstance(platform::WindowHandle window, const std::string& name) {
+bool CheckSingleInstance(const std::string& name) {
   GlobalSettings.InstanceName = name;
   auto& windowing = sys().windowing;
   using Outcome = platform::MutexCreation::Outcome;
@@ -15,9 +15,15 @@ bool CheckSingleInstance(platform::WindowHandle window, const std::string& name)
   }
   // A mutex that cannot be made at all leaves this copy running as the only one.
   GlobalSettings.MutexHandle = mutex.handle;
-  // An unmarked window only means a later copy cannot bring this one forward.
-  static_cast<void>(windowing.SetProp(window, name, 1));
   return true;
+}
+
+// A copy that found another one ends before it makes a window, so a window
+// made after the check is always the only copy's.
+void MarkInstanceWindow(platform::WindowHandle window) {
+  if (GlobalSettings.InstanceName.empty()) return;
+  // An unmarked window only means a later copy cannot bring this one forward.
+  static_cast<void>(sys().windowing.SetProp(window, GlobalSettings.InstanceName, 1));
 }
 
 bool FindPrevInstanceWindow(platform::WindowHandle window, long) {

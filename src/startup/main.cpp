@@ -68,8 +68,8 @@ void StartUp() {
   std::vector<std::string> words(2);
   ReadLanguage();
   if (!BeginRun()) return;
-  const platform::WindowHandle window = frmSetup().hWnd();
-  if (!CheckSingleInstance(window, kInstanceName)) {
+  frmSetup();  // its window is made when the dialog is wanted
+  if (!CheckSingleInstance(kInstanceName)) {
     NoteOutcome(RunOutcome::AnotherCopyRuns);
     LogLine("another copy of the program is running");
     UnloadFrmSetup();

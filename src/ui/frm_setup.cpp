@@ -62,8 +62,9 @@ void UnloadFrmSetup() {
     g_form->UnloadAfterEvent();
     return;
   }
+  // Help opened from a box and the mutex go even when no window was made.
   g_form->Form_Unload();
-  sys().formHost.Destroy();
+  if (g_form->HasWindow()) sys().formHost.Destroy();
   g_form.reset();
 }
 
@@ -71,6 +72,7 @@ platform::WindowHandle FrmSetup::hWnd() {
   if (!window_) {
     window_ = sys().formHost.Create(DesignedForm(), *this);
     if (!window_) throw RuntimeFailure{7, "Out of memory"};
+    MarkInstanceWindow(*window_);
     Form_Load();
   }
   return *window_;

@@ -5,13 +5,16 @@
 
 #include "platform/form_host.h"
 
-// The program's one form. It exists from early in start-up on, hidden until
-// the dialog is wanted, so that the single-instance mark has a window to live
-// on and message boxes have an owner whether or not the dialog is shown.
+// The program's one form. It exists from early in start-up on, but its
+// window is made only when the dialog is wanted: a run that shows no dialog
+// makes no window. Its message boxes need none; they have no owner.
 class FrmSetup : public platform::FormEvents {
  public:
-  // The form's window; the first call creates it, which runs Form_Load.
+  // The form's window; the first call makes it, marks it as this copy's and
+  // runs Form_Load.
   platform::WindowHandle hWnd();
+  // Whether the window has been made.
+  [[nodiscard]] bool HasWindow() const { return window_.has_value(); }
 
   // A modal message box; an empty title means the application title.
   std::int16_t DispMsg(const std::string& strMsg, const long& Buttons, const std::string& strTitle);
@@ -20,7 +23,8 @@ class FrmSetup : public platform::FormEvents {
                               const std::string& strTitle, const std::string& strHelpFile,
                               const long& lContext);
 
-  // Decides what the boxes show; false when the dialog is not to be shown.
+  // Makes the window if need be and decides what the boxes show; false when
+  // the dialog is not to be shown.
   [[nodiscard]] bool InitDialog();
 
   void Form_Load();
@@ -52,5 +56,6 @@ class FrmSetup : public platform::FormEvents {
 FrmSetup& frmSetup();
 // Whether the form exists now.
 [[nodiscard]] bool FrmSetupLoaded();
-// Unloads the form if it exists: Form_Unload runs, the window and the object go.
+// Unloads the form if it exists: Form_Unload runs, the window (if it was
+// made) and the object go.
 void UnloadFrmSetup();

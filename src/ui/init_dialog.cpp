@@ -39,6 +39,7 @@ void ShowBoxes() {
 }  // namespace
 
 bool FrmSetup::InitDialog() {
+  hWnd();  // the dialog is wanted: now its window is made
   auto& s = GlobalSettings;
   auto& host = sys().formHost;
   host.SetCaption("cmdOK", "OK");

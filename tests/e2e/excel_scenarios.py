@@ -75,6 +75,7 @@ EXCEL = [
                   registry={EXCEL_RECORD: None, REMEMBERED_OWN_ADDIN: None})],
              before=[REGISTER_EXCEL]),
     # The backslash before the closing quote is no escape: -E stays an option.
+    # The record holds the folder made full, without its closing backslash.
     Scenario("-W \"<folder with blanks>\\\" -E: Word's failure box, then Excel is set up",
              excel_machine(),
              [Run(line=f'-W "{OWN_FOLDER}\\" -E', script=["click:OK"],
@@ -84,7 +85,7 @@ EXCEL = [
                   exit_code=0,
                   files={OWN_FOLDER + r"\VELTA130.dot": TEMPLATE_TEXT, WORD_ADDINS: None,
                          PLACED_ADDIN: ADDIN_TEXT},
-                  registry={WORD_RECORD: OWN_FOLDER + "\\", EXCEL_RECORD: ""})]),
+                  registry={WORD_RECORD: OWN_FOLDER, EXCEL_RECORD: ""})]),
     Scenario("dialog: Excel's row ticked and OK installs the add-in; cleared and OK removes it",
              excel_machine(),
              [Run(script=["tick:Excel", "click:OK", "click:OK"],

@@ -46,11 +46,6 @@ def run_on(prefix: wine.Prefix, scenario: Scenario, run_dir: Path) -> list[str]:
     # a snapshot costs seconds, mostly for the registry's export.
     left: snapshot.Snapshot | None = None
     for number, run in enumerate(scenario.runs, 1):
-<<<<<<< HEAD
-=======
-        report = driver.run(prefix, run.program, run.args, run.script, run_dir / str(number),
-                            timeout=run.timeout, line=run.line, start_in=run.start_in)
->>>>>>> harden
         shown = run.line if run.line is not None else ' '.join(run.args)
         where = f"run {number} ({shown or 'no arguments'}): "
         if run.before:
@@ -60,7 +55,7 @@ def run_on(prefix: wine.Prefix, scenario: Scenario, run_dir: Path) -> list[str]:
                 return found + [where + line for line in commands_found]
         before = (left or snapshot.take(prefix)) if run.changes is not None else None
         report = driver.run(prefix, run.program, run.args, run.script, run_dir / str(number),
-                            line=run.line)
+                            timeout=run.timeout, line=run.line, start_in=run.start_in)
         found += [where + line for line in report_differences(run, report, SCREENSHOTS)]
         found += [where + line for line in state_differences(run, prefix)]
         left = None

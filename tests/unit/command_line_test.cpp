@@ -70,8 +70,9 @@ class DispatchTest : public MachineTest {
     InstallProduct();
     App.HelpFile = "C:\\VELTA\\velta13.chm>main";
   }
+  // As start-up leaves it: the form exists, its window is not made yet.
   void Exec(std::vector<std::string> words) {
-    frmSetup().hWnd();
+    frmSetup();
     ExecCommandLine(words);
   }
   const platform::RegValue* ReturnNo() {
@@ -80,6 +81,7 @@ class DispatchTest : public MachineTest {
   void RunWordAndCoordinate() {
     machine.registry.SetString("HKLM\\Software\\Microsoft\\Office\\11.0\\Word\\InstallRoot",
                                "Path", "C:\\Office");
+    GlobalSettings.WordVersion = "11.0";  // as start-up found it
     GlobalSettings.WordLinked = true;
     machine.automation.running.insert("Word.Application.11");
   }
@@ -89,20 +91,21 @@ TEST_F(DispatchTest, WordsThatNameNoModeEndTheRunQuietly) {
   for (const char* first : {"a", "u", "X", "u-all", "U-ALL"}) {
     Restart();
     Exec({"", first});
-    EXPECT_TRUE(machine.formHost.destroyed) << first;
+    EXPECT_FALSE(machine.formHost.created) << first;
+    EXPECT_FALSE(FrmSetupLoaded()) << first;
     EXPECT_FALSE(GlobalSettings.CmdLineMode) << first;
     EXPECT_TRUE(machine.messageBoxes.shown.empty()) << first;
   }
 }
 
 TEST_F(DispatchTest, OptionsSetTheSilentMode) {
-  Exec({"", "-"});
-  EXPECT_TRUE(GlobalSettings.CmdLineMode);
-  EXPECT_TRUE(machine.formHost.destroyed);
-  Restart();
-  Exec({"", "U"});
-  EXPECT_TRUE(GlobalSettings.CmdLineMode);
-  EXPECT_TRUE(machine.formHost.destroyed);
+  for (const char* first : {"-", "U"}) {
+    Restart();
+    Exec({"", first});
+    EXPECT_TRUE(GlobalSettings.CmdLineMode) << first;
+    EXPECT_FALSE(machine.formHost.created) << first << ": a silent run makes no window";
+    EXPECT_FALSE(FrmSetupLoaded()) << first;
+  }
 }
 
 // Every way a removal of everything can go: what the guard was answered, and
@@ -143,7 +146,8 @@ TEST_F(DispatchTest, RemoveAllTellsTheUninstallerWhetherToGoOn) {
       EXPECT_EQ(returnNo->data, *c.returnNo + '\0');
     }
     EXPECT_EQ(GlobalSettings.RemoveAllMode, c.removeAll);
-    EXPECT_TRUE(machine.formHost.destroyed);
+    EXPECT_FALSE(machine.formHost.created);
+    EXPECT_FALSE(FrmSetupLoaded());
   }
 }
 
@@ -176,8 +180,9 @@ class OptionTest : public WordTest {
     machine.files.AddFolder(kUserStartup);
     App.HelpFile = "C:\\VELTA\\velta13.chm>main";
   }
+  // As start-up leaves it: the form exists, its window is not made yet.
   void Exec(std::vector<std::string> words) {
-    frmSetup().hWnd();
+    frmSetup();
     ExecCommandLine(words);
   }
   std::string UserTemplate() const { return std::string(kUserStartup) + "\\VELTA130.dot"; }
@@ -213,7 +218,8 @@ TEST_F(OptionTest, OptionsAndTheirFoldersAsOneTable) {
     EXPECT_EQ(IsTemplate(UserTemplate()), c.wordInstalled) << shown;
     EXPECT_EQ(GlobalSettings.WordInstallInfo, c.wordFolder) << shown;
     EXPECT_EQ(GlobalSettings.ExcelInstallInfo, c.excelFolder) << shown;
-    EXPECT_TRUE(machine.formHost.destroyed) << shown;
+    EXPECT_FALSE(machine.formHost.created) << shown;
+    EXPECT_FALSE(FrmSetupLoaded()) << shown;
   }
 }
 

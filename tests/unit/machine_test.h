@@ -36,6 +36,7 @@ class MachineTest : public ::testing::Test {
   // A new process on the same machine: the program's state starts afresh.
   void Restart() {
     UnloadFrmSetup();
+    machine.formHost.created = machine.formHost.destroyed = false;
     GlobalSettings = {};
     App = {};
     UnattendedRun = {};

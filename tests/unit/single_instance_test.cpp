@@ -30,16 +30,38 @@ class SingleInstanceTest : public MachineTest {
   }
 };
 
-TEST_F(SingleInstanceTest, TheFirstCopyHoldsTheMutexAndMarksItsWindowUntilUnloaded) {
-  const auto window = frmSetup().hWnd();
-  EXPECT_TRUE(CheckSingleInstance(window, kName));
+TEST_F(SingleInstanceTest, TheFirstCopyHoldsTheMutexAndMarksItsWindowWhenMadeUntilUnloaded) {
+  EXPECT_TRUE(CheckSingleInstance(kName));
   EXPECT_EQ(GlobalSettings.InstanceName, kName);
   EXPECT_NE(GlobalSettings.MutexHandle, 0u);
   EXPECT_TRUE(machine.windowing.MutexExists(kName));
+  const auto window = frmSetup().hWnd();
   EXPECT_EQ(machine.windowing.GetProp(window, kName), 1);
   UnloadFrmSetup();
   EXPECT_FALSE(machine.windowing.MutexExists(kName));
   EXPECT_EQ(GlobalSettings.MutexHandle, 0u);
+}
+
+// A silent run makes no window: it holds the mutex all the same while it
+// works (here, while its failure box is up) and lets it go at the end.
+TEST_F(SingleInstanceTest, ASilentRunHoldsTheMutexWithoutAWindow) {
+  machine.processes.commandLine = "-W";
+  bool held = false;
+  machine.messageBoxes.whileShown = [&] { held = machine.windowing.MutexExists(kName); };
+  Main();
+  ASSERT_EQ(machine.messageBoxes.shown.size(), 1u) << "Word is missing";
+  EXPECT_TRUE(held);
+  EXPECT_FALSE(machine.formHost.created);
+  EXPECT_EQ(machine.messageBoxes.helpClosed, 1) << "help the box opened is closed at the end";
+  EXPECT_FALSE(machine.windowing.MutexExists(kName));
+}
+
+TEST_F(SingleInstanceTest, TheDialogsWindowIsMarked) {
+  machine.processes.commandLine = "A";  // shown even with nothing to set up
+  Main();
+  ASSERT_TRUE(machine.formHost.Exists());
+  EXPECT_EQ(machine.windowing.GetProp(machine.formHost.window, kName), 1);
+  EXPECT_TRUE(machine.windowing.MutexExists(kName));
 }
 
 TEST_F(SingleInstanceTest, ASecondStartRestoresTheMinimisedFirstDialogAndEndsSilently) {
@@ -50,7 +72,7 @@ TEST_F(SingleInstanceTest, ASecondStartRestoresTheMinimisedFirstDialogAndEndsSil
   EXPECT_EQ(machine.windowing.calls, expected);
   EXPECT_EQ(machine.windowing.foreground, other);
   EXPECT_TRUE(machine.messageBoxes.shown.empty());
-  EXPECT_TRUE(machine.formHost.destroyed);
+  EXPECT_FALSE(machine.formHost.created) << "the second copy makes no window";
   EXPECT_TRUE(machine.components.calls.empty()) << "the second copy stops before any work";
   EXPECT_EQ(machine.files.CurrentDirectory(), "C:\\");
   EXPECT_EQ(machine.windowing.OpenHandleCount(), 0u) << "the opened mutex is closed again";
@@ -74,17 +96,19 @@ TEST_F(SingleInstanceTest, ACopyOfAnotherUserCountsAsAnotherCopy) {
   machine.windowing.othersMutexes.insert(kName);
   Main();
   EXPECT_EQ(machine.windowing.foreground, other);
-  EXPECT_TRUE(machine.formHost.destroyed);
+  EXPECT_FALSE(machine.formHost.created);
   EXPECT_TRUE(machine.components.calls.empty()) << "the second copy stops before any work";
   EXPECT_EQ(GlobalSettings.MutexHandle, 0u);
 }
 
+// As when the other copy runs silently and has no window, or has not made it yet.
 TEST_F(SingleInstanceTest, AnUnmarkedOtherCopyIsNotActivatedButThisOneStillEnds) {
   machine.windowing.AddMutex(kName);
   machine.windowing.AddWindow(5, "Notepad");
   Main();
   EXPECT_TRUE(machine.windowing.calls.empty());
-  EXPECT_TRUE(machine.formHost.destroyed);
+  EXPECT_TRUE(machine.messageBoxes.shown.empty());
+  EXPECT_FALSE(machine.formHost.created);
   EXPECT_TRUE(machine.components.calls.empty());
 }
 

@@ -41,7 +41,7 @@ TEST_F(StartupTest, AnInstalledProductStartsQuietlyAndFillsTheSettings) {
   EXPECT_TRUE(GlobalSettings.WordComponent && GlobalSettings.ExcelComponent &&
               GlobalSettings.PowerPointComponent && GlobalSettings.AcrobatComponent &&
               GlobalSettings.ReaderComponent && GlobalSettings.PelixComponent);
-  EXPECT_TRUE(machine.formHost.destroyed);
+  EXPECT_FALSE(machine.formHost.created) << "a silent run makes no window";
 }
 
 TEST_F(StartupTest, OnlyTheExactCodeJpnSelectsJapanese) {
@@ -127,7 +127,7 @@ TEST_F(StartupTest, InstTypeThatIsNoSixteenBitNumberEndsInTheErrorBox) {
       EXPECT_EQ(box.text, std::string(japanese ? kJapaneseError : kEnglishError) + c.failure);
       EXPECT_EQ(box.title, japanese ? "連携翻訳のｾｯﾄｱｯﾌﾟ" : "Setup Application Translation");
       EXPECT_EQ(box.style, 48u);
-      EXPECT_TRUE(machine.formHost.destroyed);
+      EXPECT_FALSE(FrmSetupLoaded());
       EXPECT_FALSE(machine.windowing.MutexExists("Velta130.SetupAppTrans"));
     }
   }
@@ -254,13 +254,25 @@ TEST_F(StartupTest, AcrobatProductTypeNeedsItsBitInANumber) {
 
 namespace {
 
+// The window is made only when the dialog is wanted: a window that cannot
+// be made ends that run in the error box, and a silent run never notices.
 TEST_F(StartupTest, ADialogWindowThatCannotBeMadeEndsInTheErrorBox) {
-  InstallAll();
-  machine.faults.Fail("formHost.Create");
-  Main();
-  ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
-  EXPECT_EQ(machine.messageBoxes.shown[0].text, std::string(kEnglishError) + "7 Out of memory");
-  EXPECT_TRUE(machine.components.calls.empty());
+  for (const char* line : {"", "U"}) {
+    Restart();
+    InstallAll();
+    machine.processes.commandLine = line;
+    machine.faults.Fail("formHost.Create");
+    Main();
+    if (*line == '\0') {
+      ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
+      EXPECT_EQ(machine.messageBoxes.shown[0].text,
+                std::string(kEnglishError) + "7 Out of memory");
+    } else {
+      EXPECT_TRUE(machine.messageBoxes.shown.empty()) << line;
+    }
+    EXPECT_FALSE(FrmSetupLoaded()) << line;
+    EXPECT_FALSE(machine.windowing.MutexExists("Velta130.SetupAppTrans")) << line;
+  }
 }
 
 }  // namespace

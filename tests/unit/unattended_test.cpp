@@ -353,7 +353,7 @@ TEST_F(UnattendedTest, StatusReportsEachApplicationToTheConsoleAndChangesNothing
             "PELIX (-O): not installed, component not installed, not coordinated\r\n"
             "Not coordinated: Excel\r\n");
   EXPECT_EQ(machine.files.Content(Placed()), "placed earlier");
-  EXPECT_TRUE(machine.formHost.destroyed);
+  EXPECT_FALSE(machine.formHost.created);
 
   machine.logOutput.console.clear();
   WriteVida("[Vida]\nLang=JPN\n");

@@ -80,6 +80,23 @@ TEST_F(ComponentQueryTest, LibraryInTheProductFolderAnswers) {
   }
 }
 
+// A run asks about every component with one load of the library, and lets
+// it go when it ends: nothing is kept for the next run.
+TEST_F(ComponentQueryTest, TheLibraryStaysLoadedForTheRunOnly) {
+  ScratchFolder product;
+  ASSERT_TRUE(CopyInto(kStandIn, product.Path()));
+  const std::wstring library = ToUtf16(product / "vozazozi.dll");
+  {
+    win32::Win32ComponentQuery run;
+    EXPECT_EQ(run.InstalledApplication(kWord, "VELTA", "V13.0", product.Path()).value, kWord);
+    const HMODULE loaded = GetModuleHandleW(library.c_str());
+    EXPECT_NE(loaded, nullptr);
+    EXPECT_EQ(run.InstalledApplication(kExcel, "VELTA", "V13.0", product.Path()).value, kExcel);
+    EXPECT_EQ(GetModuleHandleW(library.c_str()), loaded);
+  }
+  EXPECT_EQ(GetModuleHandleW(library.c_str()), nullptr);
+}
+
 TEST_F(ComponentQueryTest, ProgramFolderComesBeforeTheProductFolder) {
   ASSERT_TRUE(CopyInto(kStandIn, win32_tests::TestProgramFolder()));
   const auto answer = Ask(kWord, kNoFunctionFolder);

@@ -84,13 +84,15 @@ TEST_F(RegistryTest, DwordIsStoredAsItsFourBytes) {
 }
 
 TEST_F(RegistryTest, StringStoredWithoutTerminatorComesBackWithoutOne) {
-  const wchar_t text[] = {L'a', L'b', L'c'};
+  // The system adds the terminator itself when a NUL follows the given
+  // bytes; here a letter follows, so that three characters are stored.
+  const wchar_t text[] = {L'a', L'b', L'c', L'd'};
   win32::UniqueKey raw;
   ASSERT_EQ(
       RegOpenKeyExW(HKEY_CURRENT_USER, ToUtf16(kScratch).c_str(), 0, KEY_SET_VALUE, raw.Put()),
       ERROR_SUCCESS);
   ASSERT_EQ(RegSetValueExW(raw.Get(), L"Bare", 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
-                           sizeof text),
+                           3 * sizeof(wchar_t)),
             ERROR_SUCCESS);
 
   const auto read = registry_.QueryValue(key_, "Bare", 260);

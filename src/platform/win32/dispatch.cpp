@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/com_apartment.h"
 #include "platform/win32/sys_error.h"
 
 namespace win32 {
@@ -97,6 +98,7 @@ UniqueDispatch CallForObject(IDispatch* object, const wchar_t* member, WORD kind
 }
 
 UniqueDispatch CreateObject(const std::string& progId, DWORD context, platform::SysError& error) {
+  EnterComApartment();
   CLSID classId{};
   HRESULT hr = CLSIDFromProgID(ToUtf16(progId).c_str(), &classId);
   UniqueDispatch object;

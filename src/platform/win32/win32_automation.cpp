@@ -1,5 +1,6 @@
 #include "platform/win32/win32_automation.h"
 
+#include "platform/win32/com_apartment.h"
 #include "platform/win32/dispatch.h"
 #include "platform/win32/win32.h"
 
@@ -124,6 +125,7 @@ std::unique_ptr<platform::OfficeApplication> Win32OfficeAutomation::Start(
 }
 
 bool Win32OfficeAutomation::IsRunning(const std::string& className) noexcept {
+  EnterComApartment();
   CLSID classId{};
   if (FAILED(CLSIDFromProgID(ToUtf16(className).c_str(), &classId))) return false;
   IUnknown* running = nullptr;

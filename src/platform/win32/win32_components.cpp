@@ -40,14 +40,22 @@ HMODULE LoadBesideItself(const std::wstring& path) {
 
 }  // namespace
 
+HMODULE Win32ComponentQuery::Library(const std::wstring& path) {
+  if (!loaded_ || path != loadedPath_) {
+    loaded_.Reset(LoadBesideItself(path));
+    loadedPath_ = path;
+  }
+  return loaded_.Get();
+}
+
 platform::ComponentAnswer Win32ComponentQuery::InstalledApplication(
     long flag, const std::string& product, const std::string& version,
     const std::string& productFolder) noexcept {
   const auto path = FindLibrary(productFolder);
   if (!path) return {Status::LibraryNotFound, 0};
-  const UniqueModule library(LoadBesideItself(*path));
-  if (!library) return {Status::LibraryNotLoaded, 0};
-  const FARPROC entry = GetProcAddress(library.Get(), platform::kComponentFunction);
+  const HMODULE library = Library(*path);
+  if (library == nullptr) return {Status::LibraryNotLoaded, 0};
+  const FARPROC entry = GetProcAddress(library, platform::kComponentFunction);
   if (entry == nullptr) return {Status::FunctionMissing, 0};
   const auto installedApplication =
       reinterpret_cast<InstalledApplicationFunction>(reinterpret_cast<void (*)()>(entry));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/common_controls.h"
+
 namespace win32 {
 namespace {
 
@@ -60,6 +62,7 @@ Win32FormHost::~Win32FormHost() { Destroy(); }
 std::optional<platform::WindowHandle> Win32FormHost::Create(const platform::FormDesign& design,
                                                             platform::FormEvents& events) noexcept {
   Destroy();
+  LoadCommonControls();
   if (!RegisterFormClass(WindowProcedure)) return std::nullopt;
   dpi_ = ReadScreenDpi();
   font_ = CreateFormFont(design.fontName, design.fontPoints, dpi_);

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_message_boxes.h"
 
+#include "platform/win32/common_controls.h"
 #include "platform/win32/html_help.h"
 #include "platform/win32/win32.h"
 
@@ -25,6 +26,7 @@ void CALLBACK OpenBoxHelp(LPHELPINFO info) {
 
 int Win32MessageBoxes::Show(const std::string& text, const std::string& title, std::uint32_t style,
                             const std::string& helpFile, long helpContext) noexcept {
+  LoadCommonControls();  // the box's buttons are the common controls' too
   const std::wstring wideText = ToUtf16(text);
   const std::wstring wideTitle = ToUtf16(title);
   MSGBOXPARAMSW box{};

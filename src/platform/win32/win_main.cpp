@@ -1,8 +1,7 @@
 // linkprep.exe: binds the real services and hands over to the program.
 #include "platform/win32/win32.h"
 
-#include <commctrl.h>
-
+#include "platform/win32/com_apartment.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/win32_platform.h"
 #include "startup/main.h"
@@ -23,11 +22,9 @@ void RestrictDllSearch() {
 
 }  // namespace
 
+// COM and the common controls are taken up when first needed, not here.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   RestrictDllSearch();
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
   int exitCode = 0;
   {
     win32::Win32Platform real;
@@ -36,6 +33,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     real.formHost.RunUntilClosed();
     exitCode = FinishRun();
   }
-  if (SUCCEEDED(com)) CoUninitialize();
+  win32::LeaveComApartment();
   return exitCode;
 }
