@@ -75,7 +75,9 @@ std::string VersionFolderOf(const std::string& key) {
 std::optional<std::string> ProductDataCopy(const std::string& file,
                                            const std::string& versionFolder) {
   const auto appData = ApplicationDataFolder();
-  if (!appData || versionFolder.empty()) return std::nullopt;
+  // The version comes from a key of the settings file, where nothing stops a
+  // separator or a "..": a key that leads out of the product's data folder names no copy.
+  if (!appData || !IsPlainFileName(versionFolder)) return std::nullopt;
   const char* product = file.find("VELTAM") != std::string::npos ? "RIVIREVE" : "VELTA";
   return *appData + "\\Meridon\\" + product + "\\" + versionFolder + "\\" + file;
 }

@@ -32,6 +32,7 @@ std::string VersionFolderOf(const std::string& key);
 // Where an earlier version kept a copy of its add-in below the user's
 // application data: "\Meridon\VELTA\<version folder>\<file>", or below
 // "\Meridon\RIVIREVE" for the "VELTAM" edition's files; nullopt when the
-// application-data folder or the version folder is unknown.
+// application-data folder is unknown or the version folder is none (empty,
+// or holding a separator, as a key such as "VELTA..\..\x70" would give).
 std::optional<std::string> ProductDataCopy(const std::string& file,
                                            const std::string& versionFolder);

@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace fakes {
@@ -17,16 +19,45 @@ std::size_t SequenceLength(unsigned char lead) {
   return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
+// Opening a converter costs far more than converting a character with it,
+// and the conversions go a character at a time: one converter per direction,
+// kept open and put back in its initial state before each use.
+class Converters {
+ public:
+  Converters() = default;
+  Converters(const Converters&) = delete;
+  Converters& operator=(const Converters&) = delete;
+  ~Converters() {
+    for (const auto& [direction, converter] : open_) {
+      if (converter != kFailed) iconv_close(converter);
+    }
+  }
+  iconv_t For(const char* from, const char* to) {
+    const auto [entry, added] = open_.try_emplace({from, to}, kFailed);
+    if (added) entry->second = iconv_open(to, from);
+    iconv(entry->second, nullptr, nullptr, nullptr, nullptr);
+    return entry->second;
+  }
+
+ private:
+  static inline const iconv_t kFailed = reinterpret_cast<iconv_t>(-1);
+  std::map<std::pair<std::string, std::string>, iconv_t> open_;
+};
+
+iconv_t Converter(const char* from, const char* to) {
+  static Converters converters;
+  return converters.For(from, to);
+}
+
 // Converts what it can; returns false when the input could not be converted whole.
 bool Convert(const char* from, const char* to, const std::string& input, std::string& output) {
-  const iconv_t converter = iconv_open(to, from);
+  const iconv_t converter = Converter(from, to);
   std::vector<char> buffer(input.size() * 4 + 4);
   char* in = const_cast<char*>(input.data());
   std::size_t inLeft = input.size();
   char* out = buffer.data();
   std::size_t outLeft = buffer.size();
   const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
-  iconv_close(converter);
   output.assign(buffer.data(), buffer.size() - outLeft);
   return result != static_cast<std::size_t>(-1) && inLeft == 0;
 }

@@ -291,6 +291,7 @@ platform::FileResult FakeFileSystem::CopyFile(const std::string& from,
     return std::nullopt;
   }
   if (target.key == source.key) return Error(kErrorSharingViolation);
+  if (IsRootKey(target.key)) return Error(kErrorAccessDenied);  // a drive's root is a folder
   Entry& replaced = entries_.at(target.key);
   constexpr std::uint32_t kNotOverwritten =
       platform::kAttrReadOnly | platform::kAttrHidden | platform::kAttrDirectory;
@@ -333,6 +334,7 @@ platform::FileResult FakeFileSystem::AppendToFile(const std::string& path,
     Create(place.parentKey, place.name, Entry{"", "", platform::kAttrArchive, text, ""});
     return std::nullopt;
   }
+  if (IsRootKey(place.key)) return Error(kErrorAccessDenied);  // a drive's root is a folder
   Entry& entry = entries_.at(place.key);
   if (entry.attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) {
     return Error(kErrorAccessDenied);

@@ -22,6 +22,11 @@ TEST_F(OtherVersionPlacesTest, CopiesBelowTheApplicationData) {
   EXPECT_EQ(ProductDataCopy("VELTAM20.PPA", "2.0"),
             "C:\\Users\\u1\\AppData\\Roaming\\Meridon\\RIVIREVE\\2.0\\VELTAM20.PPA");
   EXPECT_EQ(ProductDataCopy("B.XLA", ""), std::nullopt);
+  // A key of the settings file may hold separators; its folder leads nowhere else.
+  for (const char* key : {"VELTA..\\..\\..\\Adobe\\Acrobat 70", "VELTA\\..\\..\\x70",
+                          "VELTA/../x70", "VELTAC:\\x70"}) {
+    EXPECT_EQ(ProductDataCopy("B.XLA", VersionFolderOf(key)), std::nullopt) << key;
+  }
   machine.shellFolders.appData = "";
   EXPECT_EQ(ProductDataCopy("B70.XLA", "7.0"), std::nullopt);
 }

@@ -127,6 +127,8 @@ TEST_F(UnattendedTest, SwitchesOrWordsThatCannotBeUnderstoodEndTheRunBeforeAnyth
       "/log:\\\\?\\C:\\Logs\\linkprep.log -W",
       "/log:C:\\Missing\\linkprep.log -W",
       "/log:C:\\Logs -W",
+      "/log:C:\\ -W",
+      "/log:C:/ -W",
       "/log:C:\\Logs\\a.log /log:C:\\Logs\\b.log -W",
       "/log /log -W",
   };

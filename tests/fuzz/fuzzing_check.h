@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+// An invariant a fuzz target holds the program to: when it breaks, the
+// target stops with the reason, and libFuzzer keeps the input that did it.
+inline void Require(bool holds, const std::string& what) {
+  if (holds) return;
+  std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
+  std::abort();
+}
+
+// The fuzzer's bytes, taken from the front as a target needs them.
+class FuzzInput {
+ public:
+  FuzzInput(const unsigned char* data, std::size_t size)
+      : text_(reinterpret_cast<const char*>(data), size) {}
+
+  // The next byte, 0 when none is left.
+  unsigned char Byte() {
+    if (at_ >= text_.size()) return 0;
+    return static_cast<unsigned char>(text_[at_++]);
+  }
+  // Everything not taken yet.
+  std::string Rest() {
+    std::string rest = text_.substr(at_);
+    at_ = text_.size();
+    return rest;
+  }
+
+ private:
+  std::string text_;
+  std::size_t at_ = 0;
+};
