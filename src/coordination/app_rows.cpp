@@ -40,7 +40,9 @@ bool IsPowerPointAddinRegistered() {
   return FindPowerPointAddinRegistration(version);
 }
 
-bool WordRuns() { return OfficeRuns("Word", GlobalSettings.WordVersion, GlobalSettings.WordLinked); }
+bool WordRuns() {
+  return OfficeRuns("Word", GlobalSettings.WordVersion, GlobalSettings.WordLinked);
+}
 bool ExcelRuns() {
   return OfficeRuns("Excel", GlobalSettings.ExcelVersion, GlobalSettings.ExcelLinked);
 }
@@ -73,8 +75,8 @@ constexpr std::array<AppRow, 6> kRows{{
      &G::WordLinked, &G::WordInstallInfo, 0x800000, DiscoverWord, IsWordTemplateInPlace, "Word",
      WordRuns, true, WordEntry, RemoveWordEverywhere},
     {AppKind::Excel, "chkExcel", "-E", &kExcelTitle, &G::ExcelVersion, &G::ExcelComponent,
-     &G::ExcelLinked, &G::ExcelInstallInfo, 0x1000000, DiscoverExcel, IsExcelAddinInPlace,
-     "Excel", ExcelRuns, false, ExcelEntry, RemoveExcelEverywhere},
+     &G::ExcelLinked, &G::ExcelInstallInfo, 0x1000000, DiscoverExcel, IsExcelAddinInPlace, "Excel",
+     ExcelRuns, false, ExcelEntry, RemoveExcelEverywhere},
     {AppKind::PowerPoint, "chkPowerPoint", "-P", &kPowerPointTitle, &G::PowerPointVersion,
      &G::PowerPointComponent, &G::PowerPointLinked, &G::PowerPointInstallInfo, 0x2000000,
      DiscoverPowerPoint, IsPowerPointAddinRegistered, "PowerPoint", PowerPointRuns, false,

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "coordination/app_rows.h"
-#include "platform/platform.h"
 #include "core/global_settings.h"
 #include "core/product.h"
 #include "core/runtime_failure.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 #include "coordination/running_guard.h"
 
 #include "coordination/app_rows.h"
-
+#include "core/global_settings.h"
 #include "core/message_boxes.h"
 #include "core/titles.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "core/global_settings.h"
 
 namespace {
 
@@ -23,13 +22,15 @@ std::string GuardInstructions(bool outlookHint) {
   std::string text = Txt("対象製品を終了後、[再試行]ボタンを押してください。\r\n",
                          "Please quit the target products and push the [Retry] button.\r\n");
   if (outlookHint) {
-    text += Txt(" * Outlookのメール形式にWordが指定されいる場合は、Outlookも終了させてください。\r\n",
-                " * When Word is specified for a mail form of Outlook, quit Outlook, too.\r\n");
+    text +=
+        Txt(" * Outlookのメール形式にWordが指定されいる場合は、Outlookも終了させてください。\r\n",
+            " * When Word is specified for a mail form of Outlook, quit Outlook, too.\r\n");
   }
-  text += Txt("\r\nアンインストールを中止する場合は、[中止]ボタンを押してください。\r\n"
-              "このままアンインストールを続ける場合は、[無視]ボタンを押してください。",
-              "\r\nTo abort uninstallation, push the [Abort] button.\r\n"
-              "To continue uninstallation, push the [Ignore] button.");
+  text +=
+      Txt("\r\nアンインストールを中止する場合は、[中止]ボタンを押してください。\r\n"
+          "このままアンインストールを続ける場合は、[無視]ボタンを押してください。",
+          "\r\nTo abort uninstallation, push the [Abort] button.\r\n"
+          "To continue uninstallation, push the [Ignore] button.");
   return text;
 }
 
@@ -60,6 +61,5 @@ std::int16_t CheckRunningProducts() {
   if (running.Empty()) return platform::kIdIgnore;
   const std::string message =
       GuardHead() + running.Text() + "\r\n\r\n" + GuardInstructions(outlookHint);
-  return ShowBoxWithHelp(message, kGuardStyle, ApplicationTitle(), App.HelpFile,
-                         kGuardHelpContext);
+  return ShowBoxWithHelp(message, kGuardStyle, ApplicationTitle(), App.HelpFile, kGuardHelpContext);
 }

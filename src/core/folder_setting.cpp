@@ -30,7 +30,8 @@ bool IsShareOrDevice(const std::string& path) {
 std::string RootOf(const std::string& folder) {
   if (!IsShareOrDevice(folder)) return folder.substr(0, 2);
   const std::size_t share = folder.find('\\', 2);
-  return folder.substr(0, share == std::string::npos ? folder.size() : folder.find('\\', share + 1));
+  return folder.substr(0,
+                       share == std::string::npos ? folder.size() : folder.find('\\', share + 1));
 }
 
 // The text as a path the system makes full by itself: a relative one below
@@ -55,7 +56,8 @@ std::optional<std::string> OwnFolder(const std::string& full) {
     return std::nullopt;
   }
   const std::size_t share = folder.find('\\', 2);
-  const bool belowShare = share != std::string::npos && folder.find('\\', share + 1) != std::string::npos;
+  const bool belowShare =
+      share != std::string::npos && folder.find('\\', share + 1) != std::string::npos;
   return belowShare ? std::optional(folder) : std::nullopt;
 }
 
@@ -66,7 +68,8 @@ bool IsVerbatim(const std::string& text) {
 
 bool NamesNothingOnDisk(const std::string& text) {
   for (const char c : text) {
-    if (static_cast<unsigned char>(c) < ' ' || std::string("\"*?<>|").find(c) != std::string::npos) {
+    if (static_cast<unsigned char>(c) < ' ' ||
+        std::string("\"*?<>|").find(c) != std::string::npos) {
       return true;
     }
   }

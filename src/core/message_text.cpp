@@ -1,7 +1,7 @@
 #include "core/message_text.h"
 
-#include "core/last_error.h"
 #include "core/global_settings.h"
+#include "core/last_error.h"
 
 std::string JoinLines(std::initializer_list<std::string> lines) {
   std::string text;

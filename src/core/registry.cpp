@@ -62,8 +62,8 @@ bool RegReadTypedString(std::uint32_t hive, const std::string& key, const std::s
       read && (read->type == platform::kRegSz || read->type == platform::kRegExpandSz);
   // The value lands in a buffer of NULs: one stored without a terminator
   // still ends at the first NUL after it, unless it fills the whole buffer.
-  const bool terminated = isString && (read->data.find('\0') != std::string::npos ||
-                                       read->size < kStringBuffer);
+  const bool terminated =
+      isString && (read->data.find('\0') != std::string::npos || read->size < kStringBuffer);
   value = terminated ? read->data.substr(0, read->data.find('\0')) : "";
   if (terminated) type = read->type;
   return terminated;

@@ -7,26 +7,30 @@
 
 // Reads a string (or expandable string, unexpanded) value of up to 259 bytes.
 // value: "" when the key opened but the read failed; untouched when it did not open.
-[[nodiscard]] bool RegReadString(std::uint32_t hive, const std::string& key, const std::string& valueName,
-                   std::string& value);
+[[nodiscard]] bool RegReadString(std::uint32_t hive, const std::string& key,
+                                 const std::string& valueName, std::string& value);
 // As RegReadString, telling also which of the two string types the value is.
 [[nodiscard]] bool RegReadTypedString(std::uint32_t hive, const std::string& key,
                                       const std::string& valueName, std::string& value,
                                       std::uint32_t& type);
 // Reads a 32-bit number. value: 0 when the key opened; untouched when it did not.
-[[nodiscard]] bool RegReadDword(std::uint32_t hive, const std::string& key, const std::string& valueName,
-                  std::uint32_t& value);
+[[nodiscard]] bool RegReadDword(std::uint32_t hive, const std::string& key,
+                                const std::string& valueName, std::uint32_t& value);
 // Stores a 32-bit number into an existing key.
-[[nodiscard]] bool RegWriteDword(std::uint32_t hive, const std::string& key, const std::string& valueName,
-                   std::uint32_t value);
+[[nodiscard]] bool RegWriteDword(std::uint32_t hive, const std::string& key,
+                                 const std::string& valueName, std::uint32_t value);
 // Stores a string into an existing key.
-[[nodiscard]] bool RegWriteString(std::uint32_t hive, const std::string& key, const std::string& valueName,
-                    const std::string& value);
+[[nodiscard]] bool RegWriteString(std::uint32_t hive, const std::string& key,
+                                  const std::string& valueName, const std::string& value);
 // Makes sure parent\subkey exists.
-[[nodiscard]] bool RegCreateSubKey(std::uint32_t hive, const std::string& parent, const std::string& subkey);
+[[nodiscard]] bool RegCreateSubKey(std::uint32_t hive, const std::string& parent,
+                                   const std::string& subkey);
 // Makes sure parent\subkey is gone.
-[[nodiscard]] bool RegDeleteSubKey(std::uint32_t hive, const std::string& parent, const std::string& subkey);
+[[nodiscard]] bool RegDeleteSubKey(std::uint32_t hive, const std::string& parent,
+                                   const std::string& subkey);
 // Deletes a value of an existing key.
-[[nodiscard]] bool RegDeleteValue(std::uint32_t hive, const std::string& key, const std::string& valueName);
+[[nodiscard]] bool RegDeleteValue(std::uint32_t hive, const std::string& key,
+                                  const std::string& valueName);
 // Whether parent\subkey opens for reading.
-[[nodiscard]] bool RegKeyExists(std::uint32_t hive, const std::string& parent, const std::string& subkey);
+[[nodiscard]] bool RegKeyExists(std::uint32_t hive, const std::string& parent,
+                                const std::string& subkey);

@@ -1,8 +1,8 @@
 #include "core/settings_file.h"
 
-#include "platform/platform.h"
 #include "core/global_settings.h"
 #include "core/product.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr long kProfileBuffer = 260;

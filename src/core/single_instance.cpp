@@ -1,7 +1,7 @@
 #include "core/single_instance.h"
 
-#include "platform/platform.h"
 #include "core/global_settings.h"
+#include "platform/platform.h"
 
 bool CheckSingleInstance(const std::string& name) {
   GlobalSettings.InstanceName = name;

@@ -4,6 +4,4 @@
 
 std::string InLanguage(const TitlePair& title) { return Txt(title.japanese, title.english); }
 
-std::string ApplicationTitle() {
-  return Txt("連携翻訳のｾｯﾄｱｯﾌﾟ", "Setup Application Translation");
-}
+std::string ApplicationTitle() { return Txt("連携翻訳のｾｯﾄｱｯﾌﾟ", "Setup Application Translation"); }

@@ -27,10 +27,9 @@ bool UninstallListedAddin(platform::OfficeApplication& excel) {
 // Excel remembers an add-in it lists but has not installed in "Add-in
 // Manager", written as it quits; without that value it forgets the add-in.
 void ForgetUninstalledAddin(const std::string& path) {
-  static_cast<void>(RegDeleteValue(platform::kHkeyCurrentUser,
-                                   OfficeKey(GlobalSettings.ExcelVersion, "Excel",
-                                             "Add-in Manager"),
-                                   path));  // an absent value is forgotten already
+  static_cast<void>(RegDeleteValue(
+      platform::kHkeyCurrentUser, OfficeKey(GlobalSettings.ExcelVersion, "Excel", "Add-in Manager"),
+      path));  // an absent value is forgotten already
 }
 
 // A new instance with an empty workbook open, as the add-in list wants it.

@@ -95,8 +95,8 @@ bool InstallExcelAddin(std::string& message) {
   const std::string target = folder + "\\" + kExcelAddin;
   // A folder of its own may be the program's: the add-in is in place already.
   if (!IsShippedExcelAddin(target) && !PutAddin(target)) {
-    message = WriteFailureMessage(folder, ExcelNoWritePermissionMessage,
-                                  ExcelInstallationFailedMessage);
+    message =
+        WriteFailureMessage(folder, ExcelNoWritePermissionMessage, ExcelInstallationFailedMessage);
     return false;
   }
   // The record keeps, and Excel is given, the folder as it was made full.

@@ -16,13 +16,17 @@ namespace {
 
 std::string QuestionText() {
   if (IsJapanese()) {
-    return JoinLines({"VELTAの他のﾊﾞｰｼﾞｮﾝのExcel連携機能が検出されました。",
-                      "",
-                      "ｱﾝｲﾝｽﾄｰﾙしますか？ （ｱﾝｲﾝｽﾄｰﾙすることを推奨します）"});
+    return JoinLines({
+        "VELTAの他のﾊﾞｰｼﾞｮﾝのExcel連携機能が検出されました。",
+        "",
+        "ｱﾝｲﾝｽﾄｰﾙしますか？ （ｱﾝｲﾝｽﾄｰﾙすることを推奨します）",
+    });
   }
-  return JoinLines({"The VELTA Excel coordinated function of other version was detected.",
-                    "",
-                    "Uninstall it? (Recommended to Uninstall.)"});
+  return JoinLines({
+      "The VELTA Excel coordinated function of other version was detected.",
+      "",
+      "Uninstall it? (Recommended to Uninstall.)",
+  });
 }
 
 // The places another version's add-in may lie in, in the order they are searched.
@@ -45,8 +49,8 @@ bool IsThisVersionsAddin(const std::string& path) {
 }  // namespace
 
 bool DetectOtherExcelVersions() {
-  return DetectOtherVersions({2, ".XLA", kExcelAddin, FindOtherExcelAddin, QuestionText(),
-                              InLanguage(kExcelTitle)});
+  return DetectOtherVersions(
+      {2, ".XLA", kExcelAddin, FindOtherExcelAddin, QuestionText(), InLanguage(kExcelTitle)});
 }
 
 std::int16_t FindOtherExcelAddin(const std::string& fileName, const std::string& versionFolder,

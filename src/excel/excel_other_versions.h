@@ -13,5 +13,4 @@
 // was there), -3 when a deletion failed. A name that is no plain file name,
 // or a file that is this version's add-in, is never acted on.
 [[nodiscard]] std::int16_t FindOtherExcelAddin(const std::string& fileName,
-                                               const std::string& versionFolder,
-                                               bool detectOnly);
+                                               const std::string& versionFolder, bool detectOnly);

@@ -9,8 +9,8 @@
 #include "office/remove_everywhere.h"
 
 void RemoveExcelEverywhere(const FailureBox& failed) {
-  RemoveAddinFileEverywhere({GlobalSettings.ExcelVersion, RemoveExcelAddinFromAllProfiles,
-                             GetExcelStartupPath, kExcelAddin, ExcelSetup, GetExcelInstallInfo,
-                             GlobalSettings.ExcelInstallInfo},
-                            failed);
+  RemoveAddinFileEverywhere(
+      {GlobalSettings.ExcelVersion, RemoveExcelAddinFromAllProfiles, GetExcelStartupPath,
+       kExcelAddin, ExcelSetup, GetExcelInstallInfo, GlobalSettings.ExcelInstallInfo},
+      failed);
 }

@@ -12,10 +12,11 @@
 
 // Starts a new instance of progId ("Word.Application"), clearing the last
 // error first; null, with the last error set, when it does not start.
-[[nodiscard]] std::unique_ptr<platform::OfficeApplication> StartOfficeApplication(const std::string& progId);
+[[nodiscard]] std::unique_ptr<platform::OfficeApplication> StartOfficeApplication(
+    const std::string& progId);
 // The number (from 1) of the first add-in whose Name is fileName, compared
 // without regard to case; nullopt when the list has none.
 [[nodiscard]] std::optional<long> FindAddinEntry(platform::OfficeApplication& application,
-                                   const std::string& fileName);
+                                                 const std::string& fileName);
 // Tells the application to quit.
 void QuitOfficeApplication(platform::OfficeApplication& application);

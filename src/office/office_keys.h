@@ -14,7 +14,7 @@ std::string OfficeKey(const std::string& version, const std::string& application
 // machine, unquoted, made full and ending in "\"; nullopt when it is absent
 // or names no folder.
 [[nodiscard]] std::optional<std::string> InstallRootFolder(const std::string& version,
-                                             const std::string& application);
+                                                           const std::string& application);
 // The newest of the Office versions 12 to 9 under which the application is
 // installed (its InstallRoot "Path" reads); "" when none.
 std::string FindOfficeVersion(const std::string& application);

@@ -25,8 +25,8 @@ void RemoveRecordedInstallation(InstallInfoReader readRecord, std::string& insta
 // What Word and Excel are, to the removal of their add-in file everywhere.
 struct AddinFileRemoval {
   const std::string& version;
-  void (*sweepProfiles)();       // takes the add-in from every user profile
-  std::string (*userFolder)();   // the folder the add-in is installed into
+  void (*sweepProfiles)();      // takes the add-in from every user profile
+  std::string (*userFolder)();  // the folder the add-in is installed into
   const char* fileName;
   OfficeSetup setup;
   InstallInfoReader readRecord;

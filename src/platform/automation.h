@@ -28,7 +28,8 @@ class OfficeApplication {
   // The number of entries in the application's AddIns collection.
   [[nodiscard]] virtual std::optional<long> AddInCount(SysError& error) noexcept = 0;
   // The Name of add-in number index.
-  [[nodiscard]] virtual std::optional<std::string> AddInName(long index, SysError& error) noexcept = 0;
+  [[nodiscard]] virtual std::optional<std::string> AddInName(long index,
+                                                             SysError& error) noexcept = 0;
   // Sets the Installed property of add-in number index.
   [[nodiscard]] virtual AutomationResult SetAddInInstalled(long index, bool installed) noexcept = 0;
   // Deletes add-in number index from the collection.
@@ -47,9 +48,10 @@ class OfficeAutomation {
  public:
   virtual ~OfficeAutomation() = default;
 
-  // Starts a new instance of progId ("Word.Application"); null, with the error, when it does not start.
+  // Starts a new instance of progId ("Word.Application"); null, with the error, when it does not
+  // start.
   [[nodiscard]] virtual std::unique_ptr<OfficeApplication> Start(const std::string& progId,
-                                                   SysError& error) noexcept = 0;
+                                                                 SysError& error) noexcept = 0;
   // Whether an instance of the versioned class ("Excel.Application.11") is registered as running.
   [[nodiscard]] virtual bool IsRunning(const std::string& className) noexcept = 0;
 };

@@ -20,9 +20,9 @@ class ComponentQuery {
   // Calls InstalledApplicationVB(flag, product, version) of the component
   // library, loaded by full path from the program's folder or else from
   // productFolder; never from the current directory or the search path.
-  [[nodiscard]] virtual ComponentAnswer InstalledApplication(long flag, const std::string& product,
-                                               const std::string& version,
-                                               const std::string& productFolder) noexcept = 0;
+  [[nodiscard]] virtual ComponentAnswer InstalledApplication(
+      long flag, const std::string& product, const std::string& version,
+      const std::string& productFolder) noexcept = 0;
 };
 
 }  // namespace platform

@@ -31,13 +31,16 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   // Looks up the exact path in its directory; the entry's attributes, or nullopt when absent.
-  [[nodiscard]] virtual std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept = 0;
+  [[nodiscard]] virtual std::optional<std::uint32_t> FindEntry(
+      const std::string& path) noexcept = 0;
   // Whether both paths name one existing file, told by volume serial number
   // and file index, so that aliases of a path (".", "..", "/", 8.3 names)
   // are seen through; false when either cannot be opened.
-  [[nodiscard]] virtual bool SameFile(const std::string& first, const std::string& second) noexcept = 0;
+  [[nodiscard]] virtual bool SameFile(const std::string& first,
+                                      const std::string& second) noexcept = 0;
   // Copies a file, overwriting the target; the copy keeps the source's attributes.
-  [[nodiscard]] virtual FileResult CopyFile(const std::string& from, const std::string& to) noexcept = 0;
+  [[nodiscard]] virtual FileResult CopyFile(const std::string& from,
+                                            const std::string& to) noexcept = 0;
   // Takes the read-only attribute off a file, keeping its others.
   [[nodiscard]] virtual FileResult ClearReadOnly(const std::string& path) noexcept = 0;
   // Deletes one file.
@@ -58,7 +61,8 @@ class FileSystem {
   // (GetFullPathName): "/" read as "\", "." and ".." taken out, trailing
   // periods and blanks dropped from the last name, a trailing separator
   // kept, a device name ("CON") given as "\\.\CON"; nullopt when it makes none.
-  [[nodiscard]] virtual std::optional<std::string> FullPathName(const std::string& path) noexcept = 0;
+  [[nodiscard]] virtual std::optional<std::string> FullPathName(
+      const std::string& path) noexcept = 0;
   // The folder that holds the running program, without a trailing separator.
   virtual std::string ProgramFolder() noexcept = 0;
 };

@@ -16,8 +16,8 @@ struct ControlDesign {
   int left = 0, top = 0, width = 0, height = 0;
   std::string caption;
   int tabIndex = 0;
-  bool isDefault = false;     // the button Enter presses
-  bool isCancel = false;      // the button Esc presses
+  bool isDefault = false;          // the button Enter presses
+  bool isCancel = false;           // the button Esc presses
   bool multiLineReadOnly = false;  // a read-only text box with a vertical scroll bar
 };
 
@@ -53,7 +53,8 @@ class FormHost {
   virtual ~FormHost() = default;
 
   // Creates the form's window hidden and routes its events; nullopt when it cannot be made.
-  [[nodiscard]] virtual std::optional<WindowHandle> Create(const FormDesign& design, FormEvents& events) noexcept = 0;
+  [[nodiscard]] virtual std::optional<WindowHandle> Create(const FormDesign& design,
+                                                           FormEvents& events) noexcept = 0;
   // Shows or hides a control, or the form itself when control is "".
   virtual void SetVisible(const std::string& control, bool visible) noexcept = 0;
   // Enables or disables a control.

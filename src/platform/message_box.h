@@ -31,7 +31,8 @@ class MessageBoxes {
   virtual int Show(const std::string& text, const std::string& title, std::uint32_t style,
                    const std::string& helpFile, long helpContext) noexcept = 0;
   // Opens the topic of a context number in a help file ("file.chm>window").
-  [[nodiscard]] virtual bool ShowHelpContext(const std::string& helpFile, long helpContext) noexcept = 0;
+  [[nodiscard]] virtual bool ShowHelpContext(const std::string& helpFile,
+                                             long helpContext) noexcept = 0;
   // Closes every help window this program opened.
   virtual void CloseAllHelp() noexcept = 0;
 };

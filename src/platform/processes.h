@@ -16,8 +16,8 @@ class Processes {
   // Starts the program at that full path and hands it the command line as
   // given: the system searches for nothing and reads no program name out of
   // the command line. nullopt when it does not start.
-  [[nodiscard]] virtual std::optional<KernelHandle> Start(const std::string& program,
-                                                          const std::string& commandLine) noexcept = 0;
+  [[nodiscard]] virtual std::optional<KernelHandle> Start(
+      const std::string& program, const std::string& commandLine) noexcept = 0;
   // Where the system looks for a program after the starting program's folder
   // and the current directory: the system folder, the 16-bit system folder,
   // the Windows folder, then each entry of PATH as written there.
@@ -25,7 +25,8 @@ class Processes {
   // The text with each %NAME% of this process's environment replaced by
   // its value, as the system expands an expandable registry string; a name
   // the environment lacks stays as written. nullopt when it cannot expand.
-  [[nodiscard]] virtual std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept = 0;
+  [[nodiscard]] virtual std::optional<std::string> ExpandEnvironment(
+      const std::string& text) noexcept = 0;
   // Waits until the process has ended.
   virtual void Wait(KernelHandle process) noexcept = 0;
   // Closes the process handle.

@@ -32,17 +32,17 @@ class Registry {
 
   // Opens hive\path with the given access mask; nullopt when it does not open.
   [[nodiscard]] virtual std::optional<RegKey> OpenKey(std::uint32_t hive, const std::string& path,
-                                        std::uint32_t access) noexcept = 0;
+                                                      std::uint32_t access) noexcept = 0;
   // Creates or opens the non-volatile subkey of an open parent with the given access.
   [[nodiscard]] virtual std::optional<RegKey> CreateKey(RegKey parent, const std::string& subkey,
-                                          std::uint32_t access) noexcept = 0;
+                                                        std::uint32_t access) noexcept = 0;
   // Reads a value into a buffer of bufferSize bytes, measured as the system
   // code page stores it; nullopt when missing, unreadable or larger than the buffer.
   [[nodiscard]] virtual std::optional<RegValue> QueryValue(RegKey key, const std::string& name,
-                                             std::uint32_t bufferSize) noexcept = 0;
+                                                           std::uint32_t bufferSize) noexcept = 0;
   // Stores a value of the given type; string data is UTF-8 with its terminating NUL.
   [[nodiscard]] virtual bool SetValue(RegKey key, const std::string& name, std::uint32_t type,
-                        const std::string& data) noexcept = 0;
+                                      const std::string& data) noexcept = 0;
   // Deletes the subkey (which must have no subkeys) of an open parent.
   [[nodiscard]] virtual bool DeleteKey(RegKey parent, const std::string& subkey) noexcept = 0;
   // Deletes a named value of an open key.

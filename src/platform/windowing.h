@@ -36,7 +36,8 @@ class Windowing {
   virtual void EnumTopLevelWindows(const std::function<bool(WindowHandle, long)>& visit,
                                    long value) noexcept = 0;
   // Sets the named property of a window.
-  [[nodiscard]] virtual bool SetProp(WindowHandle window, const std::string& name, std::intptr_t data) noexcept = 0;
+  [[nodiscard]] virtual bool SetProp(WindowHandle window, const std::string& name,
+                                     std::intptr_t data) noexcept = 0;
   // The named property of a window, 0 when absent.
   virtual std::intptr_t GetProp(WindowHandle window, const std::string& name) noexcept = 0;
   // Whether the window is minimised.
@@ -48,14 +49,16 @@ class Windowing {
   // The id of the thread that created the window.
   virtual std::uint32_t WindowThreadId(WindowHandle window) noexcept = 0;
   // Attaches (or detaches) the input of one thread to another's.
-  [[nodiscard]] virtual bool AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) noexcept = 0;
+  [[nodiscard]] virtual bool AttachThreadInput(std::uint32_t from, std::uint32_t to,
+                                               bool attach) noexcept = 0;
   // Asks the system to make the window the foreground window; its answer.
   [[nodiscard]] virtual bool SetForegroundWindow(WindowHandle window) noexcept = 0;
   // A top-level window of the class, any title; nullopt when there is none.
-  [[nodiscard]] virtual std::optional<WindowHandle> FindWindowByClass(const std::string& className) noexcept = 0;
+  [[nodiscard]] virtual std::optional<WindowHandle> FindWindowByClass(
+      const std::string& className) noexcept = 0;
   // Places a window (SetWindowPos); insertAfter -1 means topmost.
-  [[nodiscard]] virtual bool SetWindowPos(WindowHandle window, std::intptr_t insertAfter, int x, int y, int cx,
-                            int cy, std::uint32_t flags) noexcept = 0;
+  [[nodiscard]] virtual bool SetWindowPos(WindowHandle window, std::intptr_t insertAfter, int x,
+                                          int y, int cx, int cy, std::uint32_t flags) noexcept = 0;
   // The screen's twips per pixel, horizontal and vertical, from its DPI.
   virtual std::pair<int, int> TwipsPerPixel() noexcept = 0;
 };

@@ -12,27 +12,38 @@ std::string Terminated() {
 }
 
 std::string WithTerminated(const char* japanese, const char* english) {
-  return JoinLines({Txt(japanese, english), Terminated()});
+  return JoinLines({
+      Txt(japanese, english),
+      Terminated(),
+  });
 }
 
 }  // namespace
 
 std::string PowerPointTooOldMessage() {
   if (IsJapanese()) {
-    return JoinLines({"VELTA/PowerPoint 連携翻訳を使用するには、PowerPoint2000 以降が必要です。",
-                      "お使いの PowerPoint のﾊﾞｰｼﾞｮﾝを確認してください。"});
+    return JoinLines({
+        "VELTA/PowerPoint 連携翻訳を使用するには、PowerPoint2000 以降が必要です。",
+        "お使いの PowerPoint のﾊﾞｰｼﾞｮﾝを確認してください。",
+    });
   }
-  return JoinLines({"PowerPoint2000 or later is necessary to use the VELTA/PowerPoint Translation.",
-                    "Please check the version of your PowerPoint."});
+  return JoinLines({
+      "PowerPoint2000 or later is necessary to use the VELTA/PowerPoint Translation.",
+      "Please check the version of your PowerPoint.",
+  });
 }
 
 std::string PowerPointAddinMissingMessage() {
   if (IsJapanese()) {
-    return JoinLines({"ｲﾝｽﾄｰﾙに必要なﾌｧｲﾙが見つかりません。",
-                      "VELTA ﾕｰｻﾞｰｽﾞ･ｶﾞｲﾄﾞの手順に従って、ｲﾝｽﾄｰﾙを再実行してください。"});
+    return JoinLines({
+        "ｲﾝｽﾄｰﾙに必要なﾌｧｲﾙが見つかりません。",
+        "VELTA ﾕｰｻﾞｰｽﾞ･ｶﾞｲﾄﾞの手順に従って、ｲﾝｽﾄｰﾙを再実行してください。",
+    });
   }
-  return JoinLines({"Files necessary for installation cannot be found.",
-                    "Please reinstall following the steps in the VELTA Users Guide."});
+  return JoinLines({
+      "Files necessary for installation cannot be found.",
+      "Please reinstall following the steps in the VELTA Users Guide.",
+  });
 }
 
 std::string PowerPointKeyNotCreatedMessage() {
@@ -62,27 +73,34 @@ std::string PowerPointRecordNotWrittenMessage() {
 
 std::string PowerPointNoWritePermissionMessage(bool /*ntFamily*/, const std::string& folder) {
   if (IsJapanese()) {
-    return JoinLines({"以下のﾌｫﾙﾀﾞに書き込み権限がないため、VELTA/PowerPoint 連携翻訳をｲﾝｽﾄｰﾙ",
-                      "することができません。",
-                      "ｼｽﾃﾑ管理者に書き込み権限を設定してもらうか、Administrator ",
-                      "または Power user のﾕｰｻﾞIDでﾛｸﾞｲﾝし直してから、再度実行してください。",
-                      "  ﾌｫﾙﾀﾞ: " + folder});
+    return JoinLines({
+        "以下のﾌｫﾙﾀﾞに書き込み権限がないため、VELTA/PowerPoint 連携翻訳をｲﾝｽﾄｰﾙ",
+        "することができません。",
+        "ｼｽﾃﾑ管理者に書き込み権限を設定してもらうか、Administrator ",
+        "または Power user のﾕｰｻﾞIDでﾛｸﾞｲﾝし直してから、再度実行してください。",
+        "  ﾌｫﾙﾀﾞ: " + folder,
+    });
   }
-  return JoinLines(
-      {"VELTA/PowerPoint Translation cannot be installed because you do not have "
-       "write privileges ",
-       "to the following folders.",
-       "Please ask your system administrator to set the write privilege, ",
-       "or re-login using the User ID of an Administrator or Power user, then "
-       "reinstall.",
-       "  Folder: " + folder});
+  return JoinLines({
+      "VELTA/PowerPoint Translation cannot be installed because you do not have "
+      "write privileges ",
+      "to the following folders.",
+      "Please ask your system administrator to set the write privilege, ",
+      "or re-login using the User ID of an Administrator or Power user, then "
+      "reinstall.",
+      "  Folder: " + folder,
+  });
 }
 
 std::string PowerPointInstallationFailedMessage(const std::string& /*folder*/) {
   if (IsJapanese()) {
-    return JoinLines({"VELTA/PowerPoint 連携のｲﾝｽﾄｰﾙに失敗しました。",
-                      "ﾍﾙﾌﾟ「連携翻訳のｲﾝｽﾄｰﾙに関する注意」をご確認ください。"});
+    return JoinLines({
+        "VELTA/PowerPoint 連携のｲﾝｽﾄｰﾙに失敗しました。",
+        "ﾍﾙﾌﾟ「連携翻訳のｲﾝｽﾄｰﾙに関する注意」をご確認ください。",
+    });
   }
-  return JoinLines({"VELTA/PowerPoint Translation installation failed.",
-                    "Please refer to [Precaution on Installing Application Translation] in Help."});
+  return JoinLines({
+      "VELTA/PowerPoint Translation installation failed.",
+      "Please refer to [Precaution on Installing Application Translation] in Help.",
+  });
 }

@@ -23,11 +23,17 @@ constexpr std::size_t kExtensionLength = 4;  // ".PPA"
 
 std::string QuestionText() {
   if (IsJapanese()) {
-    return JoinLines({"VELTAの他のﾊﾞｰｼﾞｮﾝのPowerPoint連携機能が検出されました。", "",
-                      "ｱﾝｲﾝｽﾄｰﾙしますか？ （ｱﾝｲﾝｽﾄｰﾙすることを推奨します）"});
+    return JoinLines({
+        "VELTAの他のﾊﾞｰｼﾞｮﾝのPowerPoint連携機能が検出されました。",
+        "",
+        "ｱﾝｲﾝｽﾄｰﾙしますか？ （ｱﾝｲﾝｽﾄｰﾙすることを推奨します）",
+    });
   }
-  return JoinLines({"The VELTA PowerPoint coordinated function of other version was detected.", "",
-                    "Uninstall it? (Recommended to uninstall.)"});
+  return JoinLines({
+      "The VELTA PowerPoint coordinated function of other version was detected.",
+      "",
+      "Uninstall it? (Recommended to uninstall.)",
+  });
 }
 
 // A name from the settings file must stay inside the folder, and below the

@@ -3,27 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "coordination/components.h"
+#include "coordination/discovery.h"
+#include "coordination/survey.h"
 #include "core/classic_convert.h"
 #include "core/folder_setting.h"
-#include "coordination/discovery.h"
-#include "core/path_text.h"
-#include "core/registry.h"
-#include "coordination/survey.h"
-#include "ui/frm_setup.h"
-#include "core/titles.h"
-#include "platform/platform.h"
-#include "ui/command_line.h"
-#include "coordination/components.h"
 #include "core/global_settings.h"
+#include "core/path_text.h"
 #include "core/product.h"
+#include "core/registry.h"
+#include "core/run_log.h"
 #include "core/runtime_failure.h"
 #include "core/settings_file.h"
 #include "core/single_instance.h"
-#include "ui/startup_error.h"
-#include "core/run_log.h"
+#include "core/titles.h"
 #include "core/unattended.h"
+#include "platform/platform.h"
 #include "startup/unattended_run.h"
+#include "ui/command_line.h"
+#include "ui/frm_setup.h"
 #include "ui/run_switches.h"
+#include "ui/startup_error.h"
 #include "ui/status_report.h"
 
 namespace {
@@ -37,7 +37,8 @@ const RuntimeFailure kDeviceUnavailable{68, "Device unavailable"};
 std::string EnterSystemFolder() {
   std::string stored;
   // A value that cannot be read leaves no folder, which is what ends the start.
-  static_cast<void>(RegReadString(platform::kHkeyLocalMachine, kSystemInfoKey, "SYSTEM DIR", stored));
+  static_cast<void>(
+      RegReadString(platform::kHkeyLocalMachine, kSystemInfoKey, "SYSTEM DIR", stored));
   std::string folder = WithoutTrailingSeparator(stored);
   if (folder.empty()) throw kPathNotFound;
   if (sys().files.SetCurrentDrive(folder[0])) throw kDeviceUnavailable;

@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include "core/path_text.h"
-#include "core/message_boxes.h"
-#include "core/registry.h"
-#include "core/titles.h"
+#include "coordination/app_rows.h"
 #include "coordination/remove_all.h"
 #include "coordination/running_guard.h"
-#include "coordination/app_rows.h"
-#include "ui/frm_setup.h"
+#include "core/global_settings.h"
+#include "core/message_boxes.h"
+#include "core/path_text.h"
+#include "core/product.h"
+#include "core/registry.h"
+#include "core/titles.h"
+#include "core/unattended.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "core/global_settings.h"
-#include "core/product.h"
-#include "core/unattended.h"
+#include "ui/frm_setup.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ std::vector<bool> ParseOptions(const std::vector<std::string>& words, std::size_
       if (UpperCase(words[i]) != rows[r].option) continue;
       marked[r] = true;
       const bool valueFollows = i + 1 < words.size() && words[i + 1].rfind('-', 0) != 0;
-      if (rows[r].installInfo && install && valueFollows) GlobalSettings.*rows[r].installInfo = words[++i];
+      if (rows[r].installInfo && install && valueFollows)
+        GlobalSettings.*rows[r].installInfo = words[++i];
       break;
     }
   }
@@ -68,7 +69,8 @@ void ShowDialog() {
   }
   // The form is made hidden: one that cannot be raised is still shown, or
   // nobody could ever close it and the program would wait for ever.
-  if (!SetFormTopmost(frmSetup(), kTopmost, kShowWithoutMoving)) sys().formHost.SetVisible("", true);
+  if (!SetFormTopmost(frmSetup(), kTopmost, kShowWithoutMoving))
+    sys().formHost.SetVisible("", true);
 }
 
 void RemoveAll() {
@@ -83,7 +85,8 @@ void RemoveAll() {
   if (answer == platform::kIdAbort) {
     NoteOutcome(RunOutcome::Stopped);
     // The result is a courtesy to the uninstaller: nobody is told when it cannot be written.
-    if (zeroWritten) static_cast<void>(RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "-1"));
+    if (zeroWritten)
+      static_cast<void>(RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "-1"));
   } else {
     GlobalSettings.RemoveAllMode = true;
     RemoveAllCoordinations();

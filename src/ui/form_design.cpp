@@ -1,15 +1,15 @@
 #include "ui/form_design.h"
 
-#include "core/titles.h"
 #include "core/global_settings.h"
+#include "core/titles.h"
 
 namespace {
 
-using platform::ControlKind;
 using platform::ControlDesign;
+using platform::ControlKind;
 
 ControlDesign Control(const char* name, ControlKind kind, int left, int top, int width, int height,
-                    int tabIndex, const char* caption) {
+                      int tabIndex, const char* caption) {
   ControlDesign design;
   design.name = name;
   design.kind = kind;

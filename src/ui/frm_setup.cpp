@@ -4,16 +4,16 @@
 #include <memory>
 #include <utility>
 
-#include "coordination/discovery.h"
-#include "core/versions.h"
-#include "core/message_boxes.h"
 #include "coordination/app_rows.h"
-#include "ui/form_design.h"
-#include "core/titles.h"
-#include "platform/platform.h"
+#include "coordination/discovery.h"
 #include "core/global_settings.h"
+#include "core/message_boxes.h"
 #include "core/runtime_failure.h"
 #include "core/single_instance.h"
+#include "core/titles.h"
+#include "core/versions.h"
+#include "platform/platform.h"
+#include "ui/form_design.h"
 #include "ui/startup_error.h"
 
 namespace {
@@ -24,10 +24,11 @@ constexpr long kDialogHelpContext = 50307;
 std::unique_ptr<FrmSetup> g_form;
 
 std::string SetupLabel() {
-  return Txt("連携翻訳を使用するｱﾌﾟﾘｹｰｼｮﾝをﾁｪｯｸしてください。\r\n"
-             "また、連携翻訳を使用しない場合には、ﾁｪｯｸをはずしてください。",
-             "Check the application to be used in Application\r\n"
-             "Translation. Remove the check mark when Application Translation is not to be used.");
+  return Txt(
+      "連携翻訳を使用するｱﾌﾟﾘｹｰｼｮﾝをﾁｪｯｸしてください。\r\n"
+      "また、連携翻訳を使用しない場合には、ﾁｪｯｸをはずしてください。",
+      "Check the application to be used in Application\r\n"
+      "Translation. Remove the check mark when Application Translation is not to be used.");
 }
 
 // The design caption with the version's name: "Word 2003", and for Reader
@@ -84,8 +85,8 @@ std::int16_t FrmSetup::DispMsg(const std::string& strMsg, const long& Buttons,
 }
 
 std::int16_t FrmSetup::DispMsgAndHelp(const std::string& strMsg, const long& Buttons,
-                                      const std::string& strTitle,
-                                      const std::string& strHelpFile, const long& lContext) {
+                                      const std::string& strTitle, const std::string& strHelpFile,
+                                      const long& lContext) {
   return ShowBoxWithHelp(strMsg, Buttons, strTitle, strHelpFile, lContext);
 }
 

@@ -1,8 +1,8 @@
 #include "coordination/app_rows.h"
-#include "ui/frm_setup.h"
+#include "core/global_settings.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "core/global_settings.h"
+#include "ui/frm_setup.h"
 
 namespace {
 
@@ -13,13 +13,14 @@ std::string NothingToSetUp() {
 
 std::string StartMenuHint() {
   if (IsJapanese()) {
-    return std::string("連携翻訳のｾｯﾄｱｯﾌﾟは、 VELTA ﾒｲﾝｳｨﾝﾄﾞｳの") + "[環境設定] ﾒﾆｭｰ、またはｽﾀｰﾄﾒﾆｭｰの" +
-           "[ﾌﾟﾛｸﾞﾗﾑ]-[VELTA V13.0]-[ﾂｰﾙ] ﾒﾆｭｰからも" + "起動できます。";
+    return std::string("連携翻訳のｾｯﾄｱｯﾌﾟは、 VELTA ﾒｲﾝｳｨﾝﾄﾞｳの") +
+           "[環境設定] ﾒﾆｭｰ、またはｽﾀｰﾄﾒﾆｭｰの" + "[ﾌﾟﾛｸﾞﾗﾑ]-[VELTA V13.0]-[ﾂｰﾙ] ﾒﾆｭｰからも" +
+           "起動できます。";
   }
   const std::string q = "\"";
   return "Setup Application Translation can be started from" + std::string(" the ") + q +
-         "Environment" + q + " menu in the " + q + "VELTA Main" + " Window" + q + " or from " +
-         q + "Programs" + q + " - " + q + "VELTA V13.0" + q + " menu.";
+         "Environment" + q + " menu in the " + q + "VELTA Main" + " Window" + q + " or from " + q +
+         "Programs" + q + " - " + q + "VELTA V13.0" + q + " menu.";
 }
 
 std::string CloseCheckedApplications() {
@@ -50,8 +51,8 @@ bool FrmSetup::InitDialog() {
 
   std::string note;
   if (!s.AutoStarted && !s.AnyAppAvailable) {
-    DispMsg(NothingToSetUp() + "\r\n" + Txt("連携翻訳のｾｯﾄｱｯﾌﾟを終了します。",
-                                            "Exiting Application Translation setup."),
+    DispMsg(NothingToSetUp() + "\r\n" +
+                Txt("連携翻訳のｾｯﾄｱｯﾌﾟを終了します。", "Exiting Application Translation setup."),
             platform::kMbIconExclamation, App.Title);
     return false;
   }

@@ -1,8 +1,8 @@
 #include "coordination/app_rows.h"
-#include "ui/frm_setup.h"
+#include "core/global_settings.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "core/global_settings.h"
+#include "ui/frm_setup.h"
 
 namespace {
 constexpr long kFailureStyle = platform::kMbHelp | platform::kMbIconExclamation;  // 16432

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "ui/frm_setup.h"
-#include "core/titles.h"
-#include "core/message_boxes.h"
-#include "platform/message_box.h"
 #include "core/global_settings.h"
+#include "core/message_boxes.h"
 #include "core/settings_file.h"
+#include "core/titles.h"
+#include "platform/message_box.h"
+#include "ui/frm_setup.h"
 
 void ShowStartupError(const RuntimeFailure& failure) {
   ReadLanguage();

@@ -10,9 +10,9 @@
 int WordVersionNumber() { return OfficeVersionNumber(GlobalSettings.WordVersion); }
 
 std::optional<std::string> OptionStartupSetting() {
-  auto setting = RegReadFolder(platform::kHkeyCurrentUser,
-                               OfficeKey(GlobalSettings.WordVersion, "Word", "Options"),
-                               "STARTUP-PATH");
+  auto setting =
+      RegReadFolder(platform::kHkeyCurrentUser,
+                    OfficeKey(GlobalSettings.WordVersion, "Word", "Options"), "STARTUP-PATH");
   if (setting && setting->empty()) return std::nullopt;
   return setting;
 }

@@ -11,13 +11,17 @@ namespace {
 
 std::string QuestionText() {
   if (IsJapanese()) {
-    return JoinLines({"VELTAの他のﾊﾞｰｼﾞｮﾝのWord連携機能が検出されました。",
-                      "",
-                      "ｱﾝｲﾝｽﾄｰﾙしますか？ （ｱﾝｲﾝｽﾄｰﾙすることを推奨します）"});
+    return JoinLines({
+        "VELTAの他のﾊﾞｰｼﾞｮﾝのWord連携機能が検出されました。",
+        "",
+        "ｱﾝｲﾝｽﾄｰﾙしますか？ （ｱﾝｲﾝｽﾄｰﾙすることを推奨します）",
+    });
   }
-  return JoinLines({"Another version of the VELTA Word coordinated function was detected.",
-                    "",
-                    "Uninstall it? (Recommended to uninstall.)"});
+  return JoinLines({
+      "Another version of the VELTA Word coordinated function was detected.",
+      "",
+      "Uninstall it? (Recommended to uninstall.)",
+  });
 }
 
 // Word's templates of other versions lie in the Startup folders, whatever the version.
@@ -28,6 +32,6 @@ std::int16_t FindInStartupFolders(const std::string& file, const std::string&, b
 }  // namespace
 
 bool DetectOtherWordVersions() {
-  return DetectOtherVersions({1, ".DOT", kWordTemplate, FindInStartupFolders, QuestionText(),
-                              InLanguage(kWordTitle)});
+  return DetectOtherVersions(
+      {1, ".DOT", kWordTemplate, FindInStartupFolders, QuestionText(), InLanguage(kWordTitle)});
 }

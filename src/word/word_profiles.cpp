@@ -11,8 +11,7 @@
 void RemoveWordAddinFromAllProfiles() {
   const std::string ownFolder = GetWordStartupPath();
   if (!ownFolder.empty()) {
-    DeleteAddinIfPresent(WithoutTrailingSeparator(ownFolder) + "\\" + kWordTemplate,
-                         kWordTemplate);
+    DeleteAddinIfPresent(WithoutTrailingSeparator(ownFolder) + "\\" + kWordTemplate, kWordTemplate);
   }
   const auto profiles = UserProfilesFolder();
   if (!profiles) return;

@@ -9,8 +9,8 @@
 #include "word/word_startup.h"
 
 void RemoveWordEverywhere(const FailureBox& failed) {
-  RemoveAddinFileEverywhere({GlobalSettings.WordVersion, RemoveWordAddinFromAllProfiles,
-                             GetWordStartupPath, kWordTemplate, WordSetup, GetWordInstallInfo,
-                             GlobalSettings.WordInstallInfo},
-                            failed);
+  RemoveAddinFileEverywhere(
+      {GlobalSettings.WordVersion, RemoveWordAddinFromAllProfiles, GetWordStartupPath,
+       kWordTemplate, WordSetup, GetWordInstallInfo, GlobalSettings.WordInstallInfo},
+      failed);
 }

@@ -1,7 +1,7 @@
 #include "word/word_setup.h"
 
-#include "office/app_running.h"
 #include "core/global_settings.h"
+#include "office/app_running.h"
 #include "word/word_install.h"
 #include "word/word_uninstall.h"
 

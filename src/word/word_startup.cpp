@@ -5,10 +5,10 @@
 
 #include "core/file_exists.h"
 #include "core/folder_setting.h"
+#include "core/global_settings.h"
 #include "core/last_error.h"
 #include "core/path_text.h"
 #include "platform/platform.h"
-#include "core/global_settings.h"
 #include "word/word_folders.h"
 
 namespace {

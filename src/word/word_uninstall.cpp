@@ -2,15 +2,15 @@
 
 #include "core/file_exists.h"
 #include "core/folder_setting.h"
+#include "core/global_settings.h"
 #include "core/last_error.h"
+#include "core/message_text.h"
 #include "core/path_text.h"
 #include "office/write_failure.h"
 #include "platform/platform.h"
-#include "core/global_settings.h"
 #include "word/word_automation.h"
 #include "word/word_folders.h"
 #include "word/word_install_info.h"
-#include "core/message_text.h"
 #include "word/word_startup.h"
 #include "word/word_uninstall_messages.h"
 

@@ -15,8 +15,8 @@ constexpr const char* kPelixMenuItem = "VELTA:翻訳";
 // The menu file has a section per menu item, read name by name from a list
 // the system cuts at the buffer's size.
 bool IsPelixMenuItemInPlace() {
-  const auto stored =
-      RegReadFolder(platform::kHkeyLocalMachine, "Software\\Meridon\\Pelix_Common\\PELIXOPT", "Path");
+  const auto stored = RegReadFolder(platform::kHkeyLocalMachine,
+                                    "Software\\Meridon\\Pelix_Common\\PELIXOPT", "Path");
   // A setting that names no folder has no menu file: none at the root of a drive.
   const auto folder = stored ? FullFolder(*stored) : std::nullopt;
   if (!folder) return false;
@@ -35,4 +35,3 @@ bool IsPelixMenuItemInPlace() {
   }
   return false;
 }
-

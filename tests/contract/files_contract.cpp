@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FilesContractAlias, testing::ValuesIn(kAliases))
 // --- Writes: their result and what the machine holds afterwards.
 
 struct After {
-  const char* path;  // below the root
+  const char* path;                         // below the root
   std::optional<std::uint32_t> attributes;  // compared under kCompared; nullopt: absent
   const char* content;                      // nullptr: not compared
 };
@@ -137,120 +137,166 @@ void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.what; }
 
 const WriteCase kWrites[] = {
     {"delete through an alias",
-     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\dir\\.\\VELTA130.dot"); }, 0,
+     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\dir\\.\\VELTA130.dot"); },
+     0,
      {{"dir\\VELTA130.dot", std::nullopt, nullptr}, {"dir\\twin.dot", 0, "shipped"}}},
     {"delete through a junction",
-     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\link\\inside.txt"); }, 0,
+     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\link\\inside.txt"); },
+     0,
      {{"real\\inside.txt", std::nullopt, nullptr}, {"link", kJunction, nullptr}}},
     {"delete a read-only file",
-     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\dir\\locked.dot"); }, 5,
+     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\dir\\locked.dot"); },
+     5,
      {{"dir\\locked.dot", kAttrReadOnly, "locked"}}},
     {"delete a missing file",
-     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\dir\\gone.dot"); }, 2, {}},
+     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\dir\\gone.dot"); },
+     2,
+     {}},
     {"delete in a missing folder",
-     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\gone\\VELTA130.dot"); }, 3, {}},
-    {"delete a folder", [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\empty"); }, 5,
+     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\gone\\VELTA130.dot"); },
+     3,
+     {}},
+    {"delete a folder",
+     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\empty"); },
+     5,
      {{"empty", kAttrDirectory, nullptr}}},
     {"a copy keeps the read-only attribute",
      [](Arena& a) {
        return a.Files().CopyFile(a.Root() + "\\dir\\locked.dot", a.Root() + "\\dir\\copy.dot");
      },
-     0, {{"dir\\copy.dot", kAttrReadOnly, "locked"}}},
+     0,
+     {{"dir\\copy.dot", kAttrReadOnly, "locked"}}},
     {"a copy keeps the hidden attribute",
      [](Arena& a) {
        return a.Files().CopyFile(a.Root() + "\\dir\\hidden.dot", a.Root() + "\\dir\\copy.dot");
      },
-     0, {{"dir\\copy.dot", kAttrHidden, "hidden"}}},
+     0,
+     {{"dir\\copy.dot", kAttrHidden, "hidden"}}},
     // Wine keeps the old attributes; the adapter gives the source's as Windows does.
     {"a copy over a plain file takes the source's attributes",
      [](Arena& a) {
        return a.Files().CopyFile(a.Root() + "\\dir\\locked.dot", a.Root() + "\\dir\\twin.dot");
      },
-     0, {{"dir\\twin.dot", kAttrReadOnly, "locked"}}},
+     0,
+     {{"dir\\twin.dot", kAttrReadOnly, "locked"}}},
     // Wine overwrites a read-only or hidden target; the adapter refuses as Windows does.
     {"a copy onto a read-only file",
      [](Arena& a) {
        return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\dir\\locked.dot");
      },
-     5, {{"dir\\locked.dot", kAttrReadOnly, "locked"}}},
+     5,
+     {{"dir\\locked.dot", kAttrReadOnly, "locked"}}},
     {"a copy onto a hidden file",
      [](Arena& a) {
        return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\dir\\hidden.dot");
      },
-     5, {{"dir\\hidden.dot", kAttrHidden, "hidden"}}},
+     5,
+     {{"dir\\hidden.dot", kAttrHidden, "hidden"}}},
     {"a copy onto the source through an alias",
      [](Arena& a) {
        return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot",
                                  a.Root() + "\\dir\\.\\VELTA130.dot");
      },
-     32, {{"dir\\VELTA130.dot", 0, "shipped"}}},
+     32,
+     {{"dir\\VELTA130.dot", 0, "shipped"}}},
     {"a copy into a junction",
      [](Arena& a) {
        return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\link\\new.dot");
      },
-     0, {{"real\\new.dot", 0, "shipped"}}},
+     0,
+     {{"real\\new.dot", 0, "shipped"}}},
     {"a copy of a missing file",
      [](Arena& a) {
        return a.Files().CopyFile(a.Root() + "\\dir\\gone.dot", a.Root() + "\\dir\\new.dot");
      },
-     2, {{"dir\\new.dot", std::nullopt, nullptr}}},
+     2,
+     {{"dir\\new.dot", std::nullopt, nullptr}}},
     {"a copy from a missing folder",
      [](Arena& a) {
        return a.Files().CopyFile(a.Root() + "\\gone\\x.dot", a.Root() + "\\dir\\new.dot");
      },
-     3, {}},
+     3,
+     {}},
     {"a copy into a missing folder",
      [](Arena& a) {
        return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\gone\\new.dot");
      },
-     3, {}},
+     3,
+     {}},
     {"a copy of a folder",
-     [](Arena& a) { return a.Files().CopyFile(a.Root() + "\\empty", a.Root() + "\\dir\\new"); }, 5,
+     [](Arena& a) { return a.Files().CopyFile(a.Root() + "\\empty", a.Root() + "\\dir\\new"); },
+     5,
      {}},
     {"a copy onto a folder",
      [](Arena& a) {
        return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\empty");
      },
-     5, {{"empty", kAttrDirectory, nullptr}}},
+     5,
+     {{"empty", kAttrDirectory, nullptr}}},
     {"read-only cleared",
-     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\dir\\locked.dot"); }, 0,
+     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\dir\\locked.dot"); },
+     0,
      {{"dir\\locked.dot", 0, "locked"}}},
     {"read-only cleared, hidden kept",
-     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\dir\\hidden.dot"); }, 0,
+     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\dir\\hidden.dot"); },
+     0,
      {{"dir\\hidden.dot", kAttrHidden, "hidden"}}},
     {"read-only cleared of a missing file",
-     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\dir\\gone.dot"); }, 2, {}},
+     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\dir\\gone.dot"); },
+     2,
+     {}},
     {"read-only cleared in a missing folder",
-     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\gone\\x.dot"); }, 3, {}},
-    {"a folder made", [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\new"); }, 0,
+     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\gone\\x.dot"); },
+     3,
+     {}},
+    {"a folder made",
+     [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\new"); },
+     0,
      {{"new", kAttrDirectory, nullptr}}},
     {"a folder made, named with a trailing separator",
-     [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\new\\"); }, 0,
+     [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\new\\"); },
+     0,
      {{"new", kAttrDirectory, nullptr}}},
     {"a folder made through an alias",
-     [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\dir\\..\\new"); }, 0,
+     [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\dir\\..\\new"); },
+     0,
      {{"new", kAttrDirectory, nullptr}}},
-    {"a folder that exists", [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\dir"); },
-     183, {}},
+    {"a folder that exists",
+     [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\dir"); },
+     183,
+     {}},
     {"a folder where a file is",
-     [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\dir\\VELTA130.dot"); }, 183,
+     [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\dir\\VELTA130.dot"); },
+     183,
      {{"dir\\VELTA130.dot", 0, "shipped"}}},
     {"a folder without its parent",
-     [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\gone\\new"); }, 3, {}},
+     [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\gone\\new"); },
+     3,
+     {}},
     {"a missing current directory",
-     [](Arena& a) { return a.Files().SetCurrentDirectory(a.Root() + "\\gone"); }, 2, {}},
+     [](Arena& a) { return a.Files().SetCurrentDirectory(a.Root() + "\\gone"); },
+     2,
+     {}},
     {"a current directory in a missing folder",
-     [](Arena& a) { return a.Files().SetCurrentDirectory(a.Root() + "\\gone\\deeper"); }, 3, {}},
+     [](Arena& a) { return a.Files().SetCurrentDirectory(a.Root() + "\\gone\\deeper"); },
+     3,
+     {}},
     {"a file as current directory",
      [](Arena& a) { return a.Files().SetCurrentDirectory(a.Root() + "\\dir\\VELTA130.dot"); },
-     267, {}},
+     267,
+     {}},
     {"a missing drive made current",
-     [](Arena& a) { return a.Files().SetCurrentDrive(a.MissingDrive()); }, 3, {}},
+     [](Arena& a) { return a.Files().SetCurrentDrive(a.MissingDrive()); },
+     3,
+     {}},
     {"a tree deleted",
-     [](Arena& a) { return a.Files().DeleteFolderTree(a.Root() + "\\real"); }, 0,
+     [](Arena& a) { return a.Files().DeleteFolderTree(a.Root() + "\\real"); },
+     0,
      {{"real", std::nullopt, nullptr}}},
     {"a missing tree deleted",
-     [](Arena& a) { return a.Files().DeleteFolderTree(a.Root() + "\\gone"); }, 0x800A0035, {}},
+     [](Arena& a) { return a.Files().DeleteFolderTree(a.Root() + "\\gone"); },
+     0x800A0035,
+     {}},
 };
 
 class FilesContractWrite : public testing::TestWithParam<WriteCase> {};
@@ -292,8 +338,7 @@ void PrintTo(const CurrentCase& c, std::ostream* out) { *out << c.what; }
 
 const CurrentCase kCurrent[] = {
     {"an alias", [](Arena& a) { return a.Root() + "\\dir\\..\\dir\\."; }, "dir"},
-    {"separators as \"/\", one trailing",
-     [](Arena& a) { return a.Root() + "/dir/"; }, "dir"},
+    {"separators as \"/\", one trailing", [](Arena& a) { return a.Root() + "/dir/"; }, "dir"},
     {"a trailing period", [](Arena& a) { return a.Root() + "\\dir."; }, "dir"},
     {"letter case as given", [](Arena& a) { return a.Root() + "\\DIR"; }, "DIR"},
     {"a junction, not its target", [](Arena& a) { return a.Root() + "\\link"; }, "link"},
@@ -388,9 +433,8 @@ std::optional<std::vector<Listed>> Listing(Arena& a, const std::string& pattern)
   if (!entries) return std::nullopt;
   std::vector<Listed> listed;
   for (const auto& entry : *entries) listed.push_back({entry.name, entry.attributes & kCompared});
-  std::sort(listed.begin(), listed.end(), [](const Listed& x, const Listed& y) {
-    return x.name < y.name;
-  });
+  std::sort(listed.begin(), listed.end(),
+            [](const Listed& x, const Listed& y) { return x.name < y.name; });
   return listed;
 }
 

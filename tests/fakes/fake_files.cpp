@@ -421,7 +421,8 @@ platform::FileResult FakeFileSystem::SetCurrentDrive(char letter) noexcept {
 
 // The current directory is the full path as given, not the names it leads to.
 platform::FileResult FakeFileSystem::SetCurrentDirectory(const std::string& path) noexcept {
-  if (faults_.ShouldFail(Operation::FilesSetCurrentDirectory, path)) return Error(kErrorPathNotFound);
+  if (faults_.ShouldFail(Operation::FilesSetCurrentDirectory, path))
+    return Error(kErrorPathNotFound);
   const Place place = Locate(path, true);
   if (!place.exists) return Missing(place);
   if (!IsFolder(place.key)) return Error(kErrorDirectory);

@@ -14,8 +14,7 @@ namespace fakes {
 // the form does not have fails the test, whoever uses it.
 class FakeFormHost : public platform::FormHost {
  public:
-  FakeFormHost(FakeWindowing& windowing, Faults& faults)
-      : windowing_(windowing), faults_(faults) {}
+  FakeFormHost(FakeWindowing& windowing, Faults& faults) : windowing_(windowing), faults_(faults) {}
 
   static constexpr std::uint32_t kOwnThread = 1;
 

@@ -31,9 +31,9 @@ struct FakeMachine {
   FakeFormHost formHost{windowing, faults};
   FakeLogOutput logOutput{files, faults};
 
-  platform::Platform services{registry,   profile,   osVersion,    shellFolders,
-                              files,      automation, windowing,   processes,
-                              messageBoxes, components, formHost, logOutput};
+  platform::Platform services{registry,     profile,    osVersion, shellFolders,
+                              files,        automation, windowing, processes,
+                              messageBoxes, components, formHost,  logOutput};
 };
 
 }  // namespace fakes

@@ -71,12 +71,24 @@ inline int DefaultAnswer(std::uint32_t style) {
   using namespace platform;
   std::vector<int> buttons;
   switch (style & 0xF) {
-    case kMbOkCancel: buttons = {kIdOk, kIdCancel}; break;
-    case kMbAbortRetryIgnore: buttons = {kIdAbort, kIdRetry, kIdIgnore}; break;
-    case kMbYesNoCancel: buttons = {kIdYes, kIdNo, kIdCancel}; break;
-    case kMbYesNo: buttons = {kIdYes, kIdNo}; break;
-    case kMbRetryCancel: buttons = {kIdRetry, kIdCancel}; break;
-    default: buttons = {kIdOk}; break;
+    case kMbOkCancel:
+      buttons = {kIdOk, kIdCancel};
+      break;
+    case kMbAbortRetryIgnore:
+      buttons = {kIdAbort, kIdRetry, kIdIgnore};
+      break;
+    case kMbYesNoCancel:
+      buttons = {kIdYes, kIdNo, kIdCancel};
+      break;
+    case kMbYesNo:
+      buttons = {kIdYes, kIdNo};
+      break;
+    case kMbRetryCancel:
+      buttons = {kIdRetry, kIdCancel};
+      break;
+    default:
+      buttons = {kIdOk};
+      break;
   }
   const std::size_t named = (style >> 8) & 0xF;
   return named < buttons.size() ? buttons[named] : buttons.front();

@@ -39,8 +39,7 @@ void FakeRegistry::SetString(const std::string& path, const std::string& name,
   SetRaw(path, name, type, text + '\0');
 }
 
-void FakeRegistry::SetDword(const std::string& path, const std::string& name,
-                            std::uint32_t value) {
+void FakeRegistry::SetDword(const std::string& path, const std::string& name, std::uint32_t value) {
   std::string bytes(4, '\0');
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
   SetRaw(path, name, platform::kRegDword, bytes);
@@ -108,7 +107,8 @@ std::optional<platform::RegKey> FakeRegistry::OpenKey(std::uint32_t hive, const 
 std::optional<platform::RegKey> FakeRegistry::CreateKey(platform::RegKey parent,
                                                         const std::string& subkey,
                                                         std::uint32_t access) noexcept {
-  if (faults_.ShouldFail(Operation::RegistryCreateKey, subkey) || !Lookup(parent, kKeyCreateSubKey)) {
+  if (faults_.ShouldFail(Operation::RegistryCreateKey, subkey) ||
+      !Lookup(parent, kKeyCreateSubKey)) {
     return std::nullopt;
   }
   const std::string full = handles_[parent].path + "\\" + Folded(subkey);
@@ -123,8 +123,8 @@ std::optional<platform::RegValue> FakeRegistry::QueryValue(platform::RegKey key,
   if (faults_.ShouldFail(Operation::RegistryQueryValue, name) || !k) return std::nullopt;
   const auto value = k->values.find(Folded(name));
   if (value == k->values.end()) return std::nullopt;
-  const bool isString = value->second.type == platform::kRegSz ||
-                        value->second.type == platform::kRegExpandSz;
+  const bool isString =
+      value->second.type == platform::kRegSz || value->second.type == platform::kRegExpandSz;
   const std::size_t size =
       isString ? ToAnsi(value->second.data, codePage_).size() : value->second.data.size();
   if (size > bufferSize) return std::nullopt;

@@ -14,8 +14,7 @@ namespace fakes {
 // string sizes measured in the system's code page.
 class FakeRegistry : public platform::Registry {
  public:
-  FakeRegistry(Faults& faults, const unsigned& codePage)
-      : faults_(faults), codePage_(codePage) {}
+  FakeRegistry(Faults& faults, const unsigned& codePage) : faults_(faults), codePage_(codePage) {}
 
   // Test set-up and inspection. Paths are "HKLM\..." or "HKCU\...". As for
   // a standard user, the machine's keys may only be read and the user's own

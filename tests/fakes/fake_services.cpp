@@ -32,9 +32,8 @@ std::optional<std::string> FakeProcesses::ExpandEnvironment(const std::string& t
     const std::string name = Folded(text.substr(open + 1, close - open - 1));
     const auto value = std::find_if(environment.begin(), environment.end(),
                                     [&](const auto& entry) { return Folded(entry.first) == name; });
-    expanded += name.empty() || value == environment.end()
-                    ? text.substr(open, close - open + 1)
-                    : value->second;
+    expanded += name.empty() || value == environment.end() ? text.substr(open, close - open + 1)
+                                                           : value->second;
     at = close + 1;
   }
   return expanded;
@@ -103,7 +102,8 @@ class FakeOfficeApplication : public platform::OfficeApplication {
   }
   platform::AutomationResult SetAddInInstalled(long index, bool installed) noexcept override {
     platform::SysError error;
-    if (Refused(Operation::AutomationSetAddInInstalled, error, index) || !Valid(index)) return error;
+    if (Refused(Operation::AutomationSetAddInInstalled, error, index) || !Valid(index))
+      return error;
     app_.addIns[index - 1].installed = installed;
     return std::nullopt;
   }
@@ -150,7 +150,8 @@ class FakeOfficeApplication : public platform::OfficeApplication {
   bool Refused(Operation operation, platform::SysError& error, long index) const {
     return fakes::Refused(faults_, operation, error, std::to_string(index));
   }
-  bool Refused(Operation operation, platform::SysError& error, const std::string& argument = "") const {
+  bool Refused(Operation operation, platform::SysError& error,
+               const std::string& argument = "") const {
     return fakes::Refused(faults_, operation, error, argument);
   }
   FakeOfficeAutomation::App& app_;

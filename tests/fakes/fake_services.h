@@ -1,13 +1,13 @@
 #pragma once
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "fake_registry.h"
 #include "fake_files.h"
+#include "fake_registry.h"
 #include "faults.h"
 #include "platform/automation.h"
 #include "platform/components.h"
@@ -52,8 +52,7 @@ class FakeShellFolders : public platform::ShellFolders {
 // there, and searches for nothing.
 class FakeProcesses : public platform::Processes {
  public:
-  FakeProcesses(Faults& faults, const FakeFileSystem& files)
-      : faults_(faults), files_(files) {}
+  FakeProcesses(Faults& faults, const FakeFileSystem& files) : faults_(faults), files_(files) {}
   struct Started {
     std::string program, commandLine;
   };
@@ -113,9 +112,9 @@ class FakeComponentQuery : public platform::ComponentQuery {
   void Install(std::initializer_list<long> flags) {
     for (long flag : flags) answers[flag] = flag;
   }
-  platform::ComponentAnswer InstalledApplication(long flag, const std::string& product,
-                                                 const std::string& version,
-                                                 const std::string& productFolder) noexcept override {
+  platform::ComponentAnswer InstalledApplication(
+      long flag, const std::string& product, const std::string& version,
+      const std::string& productFolder) noexcept override {
     calls.push_back({flag, product, version, productFolder});
     if (faults_.ShouldFail(Operation::ComponentsInstalledApplication, std::to_string(flag))) {
       return {platform::ComponentAnswer::Status::LibraryNotLoaded, 0};

@@ -67,7 +67,7 @@ class FakeWindowing : public platform::Windowing {
 
  private:
   Faults& faults_;
-  std::vector<Window> windows_;  // in z-order, top first
+  std::vector<Window> windows_;         // in z-order, top first
   std::map<std::string, int> mutexes_;  // name -> open handles
   std::map<platform::KernelHandle, std::string> handles_;
   platform::WindowHandle nextWindow_ = 0x1000;

@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              "VELTA120.xla", "VELTA120.ppa"});
   fuzz.RequireOnlyProductFilesDeleted(names);
   fuzz.RequireShippedAndUserFilesKept();
-  Require(fuzz.machine.registry.Find(
-              "HKCU\\Software\\Microsoft\\Office\\11.0\\PowerPoint\\AddIns\\Mine", "Path") !=
-              nullptr,
-          "the user's own PowerPoint add-in lost its registration");
+  Require(
+      fuzz.machine.registry.Find(
+          "HKCU\\Software\\Microsoft\\Office\\11.0\\PowerPoint\\AddIns\\Mine", "Path") != nullptr,
+      "the user's own PowerPoint add-in lost its registration");
   Require(fuzz.machine.registry.OpenHandleCount() == 0, "a registry key was left open");
   return 0;
 }

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/global_settings.h"
 #include "core/folder_setting.h"
+#include "core/global_settings.h"
 #include "core/registry.h"
 #include "fuzzing_check.h"
 #include "fuzzing_machine.h"
@@ -56,7 +56,8 @@ void CheckDwordRead(const platform::RegValue& stored) {
     return;
   }
   std::uint32_t expected = 0;
-  for (int i = 3; i >= 0; --i) expected = (expected << 8) | static_cast<unsigned char>(stored.data[i]);
+  for (int i = 3; i >= 0; --i)
+    expected = (expected << 8) | static_cast<unsigned char>(stored.data[i]);
   Require(value == expected, "a number read wrongly");
 }
 
@@ -69,7 +70,8 @@ bool IsOwnFolder(const std::string& folder) {
 
 bool NamesNothingOnDisk(const std::string& text) {
   for (const char c : text) {
-    if (static_cast<unsigned char>(c) < ' ' || std::string("\"*?<>|").find(c) != std::string::npos) {
+    if (static_cast<unsigned char>(c) < ' ' ||
+        std::string("\"*?<>|").find(c) != std::string::npos) {
       return true;
     }
   }
@@ -89,8 +91,9 @@ void CheckFolders() {
   Require(version.empty() == plugins.empty(), "a plug-in folder without a version, or the reverse");
   if (!plugins.empty()) {
     const std::string suffix = "\\plug_ins\\VELTA";
-    Require(plugins.ends_with(suffix) && IsOwnFolder(plugins.substr(0, plugins.size() - suffix.size())),
-            "a plug-in folder not below a folder of its own: " + plugins);
+    Require(
+        plugins.ends_with(suffix) && IsOwnFolder(plugins.substr(0, plugins.size() - suffix.size())),
+        "a plug-in folder not below a folder of its own: " + plugins);
   }
   static_cast<void>(IsPelixMenuItemInPlace());
 }
@@ -106,8 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint32_t type = kind < 200 ? kTypes[kind % std::size(kTypes)] : kind;
   const std::string bytes = input.Rest();
   // The system's wide read hands over whole UTF-16 units; an odd last byte is lost.
-  const std::string stored =
-      IsStringType(type) ? fakes::FromUtf16(bytes.substr(0, bytes.size() & ~std::size_t{1})) : bytes;
+  const std::string stored = IsStringType(type)
+                                 ? fakes::FromUtf16(bytes.substr(0, bytes.size() & ~std::size_t{1}))
+                                 : bytes;
 
   const std::string acrobat = "C:\\Program Files\\Adobe\\Acrobat 7.0\\Acrobat";
   fuzz.WriteFile(acrobat + "\\Acrobat.exe", "Acrobat");

@@ -48,10 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz.machine.codePage = (input.Byte() & 1) ? fakes::kWesternCodePage : fakes::kJapaneseCodePage;
   const std::string office = std::string(FuzzMachine::kOffice) + "\\";
   // This version's own add-ins are never another version's.
-  for (const std::string& own : {std::string(FuzzMachine::kUserStartup) + "\\VELTA130.dot",
-                                 office + "STARTUP\\VELTA130.dot",
-                                 std::string(FuzzMachine::kUserXlStart) + "\\VELTA130.xla",
-                                 office + "VELTA130.ppa"}) {
+  for (const std::string& own :
+       {std::string(FuzzMachine::kUserStartup) + "\\VELTA130.dot", office + "STARTUP\\VELTA130.dot",
+        std::string(FuzzMachine::kUserXlStart) + "\\VELTA130.xla", office + "VELTA130.ppa"}) {
     fuzz.Keep(own, "this version's " + own);
   }
   const std::string bytes = input.Rest();
@@ -76,12 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string full = fuzz.machine.files.FullPathName(path).value_or(path);
     const std::string folder = Lower(full.substr(0, full.rfind('\\')));
     const std::string name = full.substr(full.rfind('\\') + 1);
-    const bool addinFolder = folder == Lower(FuzzMachine::kUserStartup) ||
-                             folder == Lower(FuzzMachine::kUserXlStart) ||
-                             folder == Lower(office + "STARTUP") ||
-                             folder == Lower(office + "XLSTART") ||
-                             folder == Lower(FuzzMachine::kOffice);
-    const bool versionFolder = IsVersionFolder(folder, "velta") || IsVersionFolder(folder, "rivireve");
+    const bool addinFolder =
+        folder == Lower(FuzzMachine::kUserStartup) || folder == Lower(FuzzMachine::kUserXlStart) ||
+        folder == Lower(office + "STARTUP") || folder == Lower(office + "XLSTART") ||
+        folder == Lower(FuzzMachine::kOffice);
+    const bool versionFolder =
+        IsVersionFolder(folder, "velta") || IsVersionFolder(folder, "rivireve");
     Require(addinFolder || versionFolder, "a file outside the add-in folders was deleted: " + path);
     Require(!name.empty(), "a deleted add-in has no name: " + path);
   }

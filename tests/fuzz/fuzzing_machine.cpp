@@ -28,12 +28,18 @@ std::string FileNameOf(const std::string& path) {
 std::vector<int> Buttons(std::uint32_t style) {
   using namespace platform;
   switch (style & 0xF) {
-    case 1: return {kIdOk, fakes::kIdCancel};
-    case kMbAbortRetryIgnore: return {kIdAbort, kIdRetry, kIdIgnore};
-    case fakes::kMbYesNoCancel: return {kIdYes, kIdNo, fakes::kIdCancel};
-    case kMbYesNo: return {kIdYes, kIdNo};
-    case fakes::kMbRetryCancel: return {kIdRetry, fakes::kIdCancel};
-    default: return {kIdOk};
+    case 1:
+      return {kIdOk, fakes::kIdCancel};
+    case kMbAbortRetryIgnore:
+      return {kIdAbort, kIdRetry, kIdIgnore};
+    case fakes::kMbYesNoCancel:
+      return {kIdYes, kIdNo, fakes::kIdCancel};
+    case kMbYesNo:
+      return {kIdYes, kIdNo};
+    case fakes::kMbRetryCancel:
+      return {kIdRetry, fakes::kIdCancel};
+    default:
+      return {kIdOk};
   }
 }
 
@@ -100,10 +106,18 @@ const std::vector<std::string>& ProductFileNames() {
 }
 
 FuzzMachine::FuzzMachine()
-    : services_{machine.registry,     machine.profile,    machine.osVersion,
-                machine.shellFolders, files,              machine.automation,
-                machine.windowing,    machine.processes,  boxes,
-                machine.components,   machine.formHost,   machine.logOutput} {
+    : services_{machine.registry,
+                machine.profile,
+                machine.osVersion,
+                machine.shellFolders,
+                files,
+                machine.automation,
+                machine.windowing,
+                machine.processes,
+                boxes,
+                machine.components,
+                machine.formHost,
+                machine.logOutput} {
   GlobalSettings = {};
   App = {};
   UnattendedRun = {};
@@ -134,9 +148,9 @@ void FuzzMachine::InstallEverything() {
   registry.userIsAdministrator = true;
   const std::string office = std::string(kOffice) + "\\";
   for (const char* app : {"Common", "Word", "Excel", "PowerPoint"}) {
-    registry.SetString(std::string("HKLM\\Software\\Microsoft\\Office\\11.0\\") + app +
-                           "\\InstallRoot",
-                       "Path", office);
+    registry.SetString(
+        std::string("HKLM\\Software\\Microsoft\\Office\\11.0\\") + app + "\\InstallRoot", "Path",
+        office);
   }
   machine.automation.apps["Word.Application"];
   machine.automation.apps["Excel.Application"].addInManager =

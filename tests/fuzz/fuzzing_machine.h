@@ -56,11 +56,9 @@ class FuzzMachine {
  public:
   static constexpr const char* kProgramFolder = "C:\\Program Files\\Meridon\\LinkPrep";
   static constexpr const char* kSystemFolder = "C:\\Program Files\\Meridon\\VELTA\\System";
-  static constexpr const char* kSystemInfo =
-      "HKLM\\SOFTWARE\\Meridon\\VELTA\\V13.0\\SYSTEM INFO";
+  static constexpr const char* kSystemInfo = "HKLM\\SOFTWARE\\Meridon\\VELTA\\V13.0\\SYSTEM INFO";
   static constexpr const char* kOffice = "C:\\Program Files\\Microsoft Office\\OFFICE11";
-  static constexpr const char* kUserAppData =
-      "C:\\Documents and Settings\\user\\Application Data";
+  static constexpr const char* kUserAppData = "C:\\Documents and Settings\\user\\Application Data";
   static constexpr const char* kUserStartup =
       "C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\Startup";
   static constexpr const char* kUserXlStart =

@@ -45,7 +45,8 @@ MachineState StateOf(const fakes::FakeMachine& machine) {
   for (const auto& [path, entry] : machine.registry.Snapshot()) state["reg:" + path] = entry;
   for (const auto& [progId, app] : machine.automation.apps) {
     for (const auto& addIn : app.addIns) {
-      state["addin:" + fakes::Folded(progId) + ">" + fakes::Folded(addIn.file.empty() ? addIn.name : addIn.file)] =
+      state["addin:" + fakes::Folded(progId) + ">" +
+            fakes::Folded(addIn.file.empty() ? addIn.name : addIn.file)] =
           addIn.installed ? "installed" : "listed";
     }
   }

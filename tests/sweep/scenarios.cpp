@@ -28,7 +28,8 @@ Outcome SetupOutcome(std::int16_t code, const std::string& message) {
 }
 
 Outcome PluginOutcome(bool done, const std::string& message) {
-  return {done, !done && !message.empty(), std::string(done ? "true" : "false") + " \"" + message + "\""};
+  return {done, !done && !message.empty(),
+          std::string(done ? "true" : "false") + " \"" + message + "\""};
 }
 
 // The Word coordination set up, or taken away after it was set up.
@@ -169,8 +170,7 @@ class FullMachine : public PluginTest {
 
   FullMachine() {
     InstallProduct();
-    machine.components.Install({0x800000, 0x1000000, 0x2000000, 0x4000000, 0x8000000,
-                                0x10000000});
+    machine.components.Install({0x800000, 0x1000000, 0x2000000, 0x4000000, 0x8000000, 0x10000000});
     WriteVida(kVidaWithOlderVersion);
     for (const char* app : {"Word", "Excel", "PowerPoint"}) {
       machine.registry.SetString(
@@ -231,8 +231,8 @@ class DialogScenario : public FullMachine, public Scenario {
     Main();
     auto& form = machine.formHost;
     if (form.FormVisible()) {
-      for (const char* box : {"chkWord", "chkExcel", "chkPowerPoint", "chkAcro", "chkAcroRead",
-                              "chkPelix"}) {
+      for (const char* box :
+           {"chkWord", "chkExcel", "chkPowerPoint", "chkAcro", "chkAcroRead", "chkPelix"}) {
         const auto& control = form.ControlNamed(box);
         if (control.visible && control.enabled) form.Tick(box);
       }

@@ -239,12 +239,14 @@ int main(int argc, char** argv) {
   const int status = RUN_ALL_TESTS();
   const auto& tests = *testing::UnitTest::GetInstance();
   const auto& f = sweep::figure;
-  std::printf("sweep figure: %zu entry operations covered, %zu calls recorded, %zu calls failed, "
-              "%zu failures found\n",
-              f.entries, f.callsRecorded, f.callsFailed, f.failuresFound);
-  std::printf("sweep: %zu runs reported success after a failed look-up showed them less than "
-              "is there\n",
-              f.lookUpsReadAsAbsent);
+  std::printf(
+      "sweep figure: %zu entry operations covered, %zu calls recorded, %zu calls failed, "
+      "%zu failures found\n",
+      f.entries, f.callsRecorded, f.callsFailed, f.failuresFound);
+  std::printf(
+      "sweep: %zu runs reported success after a failed look-up showed them less than "
+      "is there\n",
+      f.lookUpsReadAsAbsent);
   std::printf("sweep: %d passed, %d failed\n", tests.successful_test_count(),
               tests.failed_test_count());
   return status;

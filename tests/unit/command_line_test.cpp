@@ -1,10 +1,11 @@
+#include "ui/command_line.h"
+
 #include <deque>
 #include <optional>
 #include <tuple>
 
-#include "ui/command_line.h"
-#include "startup/main.h"
 #include "machine_test.h"
+#include "startup/main.h"
 #include "word_test.h"
 
 namespace {
@@ -32,9 +33,11 @@ TEST_F(CommandLineTest, ParserSplitsOnBlanksAndTabsAndGroupsByQuotes) {
       {3, "-W \"C:\\My Folder\" -E", {"", "-W", "C:\\My Folder", "-E"}},
       {2, "-W C:\\My\" \"Folder", {"", "-W", "C:\\My Folder"}},
       {1, "a\"b\"c", {"", "abc"}},
-      {2, "-W \" C:\\x\"", {"", "-W ", "C:\\x"}},  // a quoted blank before a word joins the last word
-      {1, "\" \"-W", {" ", "-W"}},                 // before any word: entry 0
-      {1, "\"-W -E", {"", "-W -E"}},               // an unbalanced quote runs to the end
+      {2,
+       "-W \" C:\\x\"",
+       {"", "-W ", "C:\\x"}},         // a quoted blank before a word joins the last word
+      {1, "\" \"-W", {" ", "-W"}},    // before any word: entry 0
+      {1, "\"-W -E", {"", "-W -E"}},  // an unbalanced quote runs to the end
       {0, "\"\"", {"", ""}},
       {1, "U-All", {"", "U-All"}},
   };
@@ -79,8 +82,8 @@ class DispatchTest : public MachineTest {
     return machine.registry.Find("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\LINKPREP", "ReturnNo");
   }
   void RunWordAndCoordinate() {
-    machine.registry.SetString("HKLM\\Software\\Microsoft\\Office\\11.0\\Word\\InstallRoot",
-                               "Path", "C:\\Office");
+    machine.registry.SetString("HKLM\\Software\\Microsoft\\Office\\11.0\\Word\\InstallRoot", "Path",
+                               "C:\\Office");
     GlobalSettings.WordVersion = "11.0";  // as start-up found it
     GlobalSettings.WordLinked = true;
     machine.automation.running.insert("Word.Application.11");
@@ -122,10 +125,20 @@ TEST_F(DispatchTest, RemoveAllTellsTheUninstallerWhetherToGoOn) {
   };
   const Case cases[] = {
       {"nothing runs", false, {}, false, 0, "0", true},
-      {"Abort after Retry", true, {platform::kIdRetry, platform::kIdRetry, platform::kIdAbort},
-       false, 3, "-1", false},
+      {"Abort after Retry",
+       true,
+       {platform::kIdRetry, platform::kIdRetry, platform::kIdAbort},
+       false,
+       3,
+       "-1",
+       false},
       {"Ignore after Retry", true, {platform::kIdRetry, platform::kIdIgnore}, false, 2, "0", true},
-      {"Abort, and no key for the answer", true, {platform::kIdAbort}, true, 1, std::nullopt,
+      {"Abort, and no key for the answer",
+       true,
+       {platform::kIdAbort},
+       true,
+       1,
+       std::nullopt,
        false},
   };
   for (const auto& c : cases) {
@@ -249,5 +262,6 @@ TEST_F(OptionTest, InstallFailureBoxHasStyleHelpFileAndContext) {
   EXPECT_EQ(box.helpFile, "C:\\VELTA\\velta13.chm>main");
   EXPECT_EQ(box.helpContext, 50311);
   EXPECT_EQ(box.title, "VELTA/Word Translation");
-  EXPECT_EQ(box.text.rfind("Unable to setup VELTA/Word Application Translation", 0), 0u) << box.text;
+  EXPECT_EQ(box.text.rfind("Unable to setup VELTA/Word Application Translation", 0), 0u)
+      << box.text;
 }

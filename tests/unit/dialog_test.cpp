@@ -41,8 +41,8 @@ TEST_F(DialogTest, CaptionsCarryTheVersionNames) {
       {kWordRoot, "Path", "chkWord", "Word 2003"},
       {"HKLM\\Software\\Microsoft\\Office\\10.0\\Excel\\InstallRoot", "Path", "chkExcel",
        "Excel XP"},
-      {"HKLM\\Software\\Microsoft\\Office\\12.0\\PowerPoint\\InstallRoot", "Path",
-       "chkPowerPoint", "PowerPoint 2007"},
+      {"HKLM\\Software\\Microsoft\\Office\\12.0\\PowerPoint\\InstallRoot", "Path", "chkPowerPoint",
+       "PowerPoint 2007"},
       {"HKLM\\Software\\Adobe\\Adobe Acrobat\\7.0\\InstallPath", "", "chkAcro", "Acrobat 7"},
       {"HKLM\\Software\\Adobe\\Acrobat Reader\\7.0\\InstallPath", "", "chkAcroRead",
        "Adobe Reader 7"},
@@ -131,7 +131,7 @@ TEST_F(DialogTest, AnAutomaticStartExplainsWhereTheSetupLives) {
 }
 
 TEST_F(DialogTest, BoxesAreHiddenWithoutComponentDisabledWithoutApplicationTickedWhenLinked) {
-  GlobalSettings.WordComponent = true;   // component, but Word is missing
+  GlobalSettings.WordComponent = true;  // component, but Word is missing
   GlobalSettings.ExcelComponent = false;
   InstallWord();
   GlobalSettings.WordLinked = true;

@@ -1,4 +1,5 @@
 #include "coordination/discovery.h"
+
 #include "core/versions.h"
 #include "machine_test.h"
 
@@ -7,9 +8,9 @@ namespace {
 class DiscoveryTest : public MachineTest {
  protected:
   void RegisterOffice(const std::string& version, const std::string& app) {
-    machine.registry.SetString("HKLM\\Software\\Microsoft\\Office\\" + version + "\\" + app +
-                                   "\\InstallRoot",
-                               "Path", "C:\\Program Files\\Microsoft Office\\OFFICE11\\");
+    machine.registry.SetString(
+        "HKLM\\Software\\Microsoft\\Office\\" + version + "\\" + app + "\\InstallRoot", "Path",
+        "C:\\Program Files\\Microsoft Office\\OFFICE11\\");
   }
   void RegisterAdobe(const std::string& product, const std::string& version,
                      const std::string& installPath) {
@@ -56,7 +57,8 @@ TEST_F(DiscoveryTest, AdobeInstallPathsAreCleanedBeforeTheProgramFileIsLookedFor
       {"", ""},
       {"\"\"", ""},
       {";C:\\Acro", ""},
-      // Made full: relative to the current directory, "/" as "\\"; a drive or its root is no folder.
+      // Made full: relative to the current directory, "/" as "\\"; a drive or its root is no
+      // folder.
       {"Acro", "C:\\Acro\\plug_ins\\VELTA"},
       {"C:/Acro/.", "C:\\Acro\\plug_ins\\VELTA"},
       {"C:\\", ""},

@@ -67,11 +67,9 @@ TEST_F(ExcelRowTest, TheSurveyFindsTheAddinInEitherXlStartFolder) {
       {"nowhere", 0, kAppData, "", platform::kAttrArchive, false},
       {"user XLStart", 0, kAppData, kUserAddin, platform::kAttrArchive, true},
       {"hidden in user XLStart", 0, kAppData, kUserAddin, platform::kAttrHidden, false},
-      {"machine-wide, per-user layout", 0, kAppData, kMachineAddin, platform::kAttrReadOnly,
-       true},
+      {"machine-wide, per-user layout", 0, kAppData, kMachineAddin, platform::kAttrReadOnly, true},
       {"machine-wide layout", 1, kAppData, kMachineAddin, platform::kAttrArchive, true},
-      {"user XLStart, machine-wide layout", 1, kAppData, kUserAddin, platform::kAttrArchive,
-       false},
+      {"user XLStart, machine-wide layout", 1, kAppData, kUserAddin, platform::kAttrArchive, false},
       {"no application data", 0, std::nullopt, kMachineAddin, platform::kAttrArchive, true},
   };
   for (const auto& c : cases) {

@@ -1,7 +1,8 @@
+#include "excel/excel_install.h"
+
 #include <algorithm>
 #include <string>
 
-#include "excel/excel_install.h"
 #include "excel_test.h"
 
 namespace {
@@ -169,13 +170,15 @@ const std::string kNoWriteNtEnglish =
     "to the following folders.\r\n"
     "Please ask your system administrator to set the write privilege, \r\n"
     "or re-login using the User ID of an Administrator or Power user, then reinstall.\r\n"
-    "  Folder: " + kXlStart;
+    "  Folder: " +
+    kXlStart;
 const std::string kNoWriteNtJapanese =
     "以下のﾌｫﾙﾀﾞに書き込み権限がないため、VELTA/Excel 連携翻訳をｲﾝｽﾄｰﾙ\r\n"
     "することができません。\r\n"
     "ｼｽﾃﾑ管理者に書き込み権限を設定してもらうか、Administrator \r\n"
     "または Power user のﾕｰｻﾞIDでﾛｸﾞｲﾝし直してから、再度実行してください。\r\n"
-    "  ﾌｫﾙﾀﾞ: " + kXlStart;
+    "  ﾌｫﾙﾀﾞ: " +
+    kXlStart;
 const std::string kFailedEnglish =
     "VELTA/Excel Translation installation failed.\r\n"
     "Please refer to [Precaution on Installing Application Translation] in Help.";
@@ -195,8 +198,7 @@ void UnattendedInto(fakes::FakeMachine& m, GlobalSettingsRecord& s, const char* 
 }
 
 const InstallFailure kInstallFailures[] = {
-    {"Excel97",
-     [](fakes::FakeMachine&, GlobalSettingsRecord& s) { s.ExcelVersion = "8.0"; },
+    {"Excel97", [](fakes::FakeMachine&, GlobalSettingsRecord& s) { s.ExcelVersion = "8.0"; },
      "Excel2000 or later is necessary to use the VELTA/Excel Translation.\r\n"
      "Please check the version of your Excel.",
      "VELTA/Excel 連携翻訳を使用するには、Excel2000 以降が必要です。\r\n"
@@ -236,10 +238,12 @@ const InstallFailure kInstallFailures[] = {
      },
      "VELTA/Excel Translation cannot be installed because you do not have write privileges \r\n"
      "to the following folders.\r\n"
-     "  Folder: " + kXlStart,
+     "  Folder: " +
+         kXlStart,
      "以下のﾌｫﾙﾀﾞに書き込み権限がないため、VELTA/Excel 連携翻訳をｲﾝｽﾄｰﾙ\r\n"
      "することができません。\r\n"
-     "  ﾌｫﾙﾀﾞ: " + kXlStart},
+     "  ﾌｫﾙﾀﾞ: " +
+         kXlStart},
     {"DiskFull",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
        m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 112);
@@ -251,8 +255,7 @@ const InstallFailure kInstallFailures[] = {
        s.ExcelInstallInfo = "D:\\Gone\\Deeper";
      },
      kFailedEnglish, kFailedJapanese},
-    {"RecordFailed",
-     [](fakes::FakeMachine&, GlobalSettingsRecord& s) { s.CmdLineMode = true; },
+    {"RecordFailed", [](fakes::FakeMachine&, GlobalSettingsRecord& s) { s.CmdLineMode = true; },
      "The registration of the installation pass of the VELTA/Excel Translation failed.",
      "VELTA/Excel 連携翻訳のｲﾝｽﾄｰﾙﾊﾟｽの登録に失敗しました。"},
     {"ExcelDidNotStart",
@@ -288,8 +291,7 @@ TEST_P(ExcelInstallFailureTest, TellsWhyInEitherLanguage) {
   EXPECT_EQ(message, GetParam().japanese);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, ExcelInstallFailureTest,
-                         ::testing::ValuesIn(kInstallFailures),
+INSTANTIATE_TEST_SUITE_P(Messages, ExcelInstallFailureTest, ::testing::ValuesIn(kInstallFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExcelInstallTest, Excel97IsRefusedBeforeAnythingIsTouched) {

@@ -1,8 +1,9 @@
+#include "excel/excel_other_versions.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "excel/excel_other_versions.h"
 #include "excel_test.h"
 
 namespace {

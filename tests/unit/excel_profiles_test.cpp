@@ -1,7 +1,8 @@
+#include "excel/excel_profiles.h"
+
 #include <string>
 #include <vector>
 
-#include "excel/excel_profiles.h"
 #include "excel_test.h"
 
 namespace {
@@ -49,8 +50,7 @@ TEST_F(ExcelProfilesTest, EveryUserProfileLosesItsAddin) {
 TEST_F(ExcelProfilesTest, ApplicationDataOnAnotherDriveIsSweptThereToo) {
   machine.shellFolders.profiles = "D" + kProfiles.substr(1);
   machine.files.AddFolder("D" + kProfiles.substr(1) + "\\bob");
-  Place({AddinOf("user", 'C'), AddinOf("alice", 'D'), AddinOf("alice", 'C'),
-         AddinOf("bob", 'C')});
+  Place({AddinOf("user", 'C'), AddinOf("alice", 'D'), AddinOf("alice", 'C'), AddinOf("bob", 'C')});
 
   RemoveExcelAddinFromAllProfiles();
 
@@ -83,8 +83,8 @@ TEST_F(ExcelProfilesTest, SettingsThatLeadNowhereDeleteNothing) {
       {"empty application data", kProfiles, "\\"},
   };
   const std::vector<std::string> everywhere = {
-      AddinOf("user"), AddinOf("alice"), kProfiles + "\\alice\\VELTA130.xla",
-      "C:\\VELTA130.xla", "C:\\Microsoft\\Excel\\XLStart\\VELTA130.xla"};
+      AddinOf("user"), AddinOf("alice"), kProfiles + "\\alice\\VELTA130.xla", "C:\\VELTA130.xla",
+      "C:\\Microsoft\\Excel\\XLStart\\VELTA130.xla"};
   Place(everywhere);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

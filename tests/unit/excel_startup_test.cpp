@@ -1,8 +1,9 @@
+#include "excel/excel_startup.h"
+
 #include <optional>
 #include <string>
 
 #include "excel/excel_install_info.h"
-#include "excel/excel_startup.h"
 #include "excel_test.h"
 
 namespace {
@@ -47,15 +48,14 @@ TEST_F(ExcelStartupTest, FoldersByLayoutVersionAndSettings) {
        "", false, true, false},
       {"per user, Excel 2007", "12.0", 2, "C:\\Office12\\", appData, user,
        "C:\\Office12\\XLStart\\VELTA130.xla", true, true, true},
-      {"InstType 1 is machine-wide", "11.0", 1, office, appData, kMachineXlStart, machineCopy,
-       true, true, false},
+      {"InstType 1 is machine-wide", "11.0", 1, office, appData, kMachineXlStart, machineCopy, true,
+       true, false},
       {"Excel 97 is machine-wide", "8.0", 0, "C:\\Office97", appData, "C:\\Office97\\XLStart",
        "C:\\Office97\\XLStart\\VELTA130.xla", true, true, false},
       {"quoted installation path", "9.0", 1, "\"C:\\Program Files\\Microsoft Office\\Office\\\"",
        appData, "C:\\Program Files\\Microsoft Office\\Office\\XLStart",
        "C:\\Program Files\\Microsoft Office\\Office\\XLStart\\VELTA130.xla", true, true, false},
-      {"no InstallRoot, per user", "11.0", 0, std::nullopt, appData, user, "", false, false,
-       false},
+      {"no InstallRoot, per user", "11.0", 0, std::nullopt, appData, user, "", false, false, false},
       {"no InstallRoot, machine-wide", "11.0", 1, std::nullopt, appData, "", "", false, true,
        false},
       {"empty InstallRoot path, per user", "11.0", 0, "", appData, user, "", false, false, false},

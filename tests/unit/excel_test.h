@@ -62,9 +62,7 @@ class ExcelTest : public MachineTest {
     if (!value) return std::nullopt;
     return value->data.substr(0, value->data.find('\0'));
   }
-  fakes::FakeOfficeAutomation::App& Excel() {
-    return machine.automation.apps["Excel.Application"];
-  }
+  fakes::FakeOfficeAutomation::App& Excel() { return machine.automation.apps["Excel.Application"]; }
   bool Remembered(const std::string& path) const {
     return machine.registry.Find(kAddinManagerKey, path) != nullptr;
   }

@@ -1,6 +1,7 @@
+#include "excel/excel_uninstall.h"
+
 #include <string>
 
-#include "excel/excel_uninstall.h"
 #include "excel_test.h"
 
 namespace {
@@ -122,17 +123,18 @@ const std::string kBeforeNtEnglish =
     "to the following folders.\r\n"
     "If VELTA ﾂｰﾙﾊﾞｰ is registered as add-in, please delete the add-in.\r\n"
     "If other applications are running, quit them then uninstall.\r\n"
-    "   Folder: " + kXlStart;
+    "   Folder: " +
+    kXlStart;
 const std::string kBeforeNtJapanese =
     "以下のﾌｫﾙﾀﾞに書き込み権限がないため、VELTA/Excel 連携翻訳をｱﾝｲﾝｽﾄｰﾙ\r\n"
     "することができません。 \r\n"
     "VELTA ﾂｰﾙﾊﾞｰ がｱﾄﾞｲﾝに登録されている場合は、ｱﾄﾞｲﾝを削除してください。または、\r\n"
     "他のｱﾌﾟﾘｹｰｼｮﾝを実行している場合は､終了させてからｱﾝｲﾝｽﾄｰﾙを行ってください。\r\n"
-    "  ﾌｫﾙﾀﾞ: " + kXlStart;
+    "  ﾌｫﾙﾀﾞ: " +
+    kXlStart;
 
 const RemovalFailure kRemovalFailures[] = {
-    {"Excel97",
-     [](fakes::FakeMachine&, GlobalSettingsRecord& s) { s.ExcelVersion = "8.0"; },
+    {"Excel97", [](fakes::FakeMachine&, GlobalSettingsRecord& s) { s.ExcelVersion = "8.0"; },
      "When you are not using Excel2000 or later, the VELTA/Excel Translation cannot be "
      "uninstalled.\r\nPlease check the version of your Excel.",
      "Excel2000 以降を使用していない場合は、VELTA/Excel 連携翻訳のｱﾝｲﾝｽﾄｰﾙは行えません。\r\n"
@@ -142,12 +144,14 @@ const RemovalFailure kRemovalFailures[] = {
      "\r\n to the following folders. \r\n"
      "Please ask your system administrator to set the write privilege,\r\n"
      "or re-login using the User ID of an Administrator or Power user, then reinstall.\r\n"
-     "  Folder: " + kXlStart,
+     "  Folder: " +
+         kXlStart,
      "以下のﾌｫﾙﾀﾞに書き込み権限がないため、VELTA/Excel 連携翻訳をｱﾝｲﾝｽﾄｰﾙ\r\n"
      "することができません。\r\n"
      "ｼｽﾃﾑ管理者に書き込み権限を設定してもらうか、Administrator \r\n"
      "または Power user のﾕｰｻﾞIDでﾛｸﾞｲﾝし直してから、再度実行してください。\r\n"
-     "  ﾌｫﾙﾀﾞ: " + kXlStart},
+     "  ﾌｫﾙﾀﾞ: " +
+         kXlStart},
     {"ReadOnlyBeforeNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        ReadOnlyAddin(m, s);
@@ -197,8 +201,7 @@ TEST_P(ExcelRemovalFailureTest, TellsWhyInEitherLanguage) {
   EXPECT_EQ(message, GetParam().japanese);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, ExcelRemovalFailureTest,
-                         ::testing::ValuesIn(kRemovalFailures),
+INSTANTIATE_TEST_SUITE_P(Messages, ExcelRemovalFailureTest, ::testing::ValuesIn(kRemovalFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExcelUninstallTest, Excel97IsRefusedBeforeAnythingIsTouched) {

@@ -1,10 +1,11 @@
 // Folders from settings, records and the command line are made full paths
 // before use; what names only a drive or its root names no folder.
+#include "core/folder_setting.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/folder_setting.h"
 #include "machine_test.h"
 #include "startup/main.h"
 #include "word/word_install_messages.h"
@@ -137,7 +138,8 @@ class CommandLineFolderTest : public FolderSettingTest {
     machine.automation.apps["Excel.Application"].addInManager =
         "HKCU\\Software\\Microsoft\\Office\\11.0\\Excel\\Add-in Manager";
     machine.components.Install({0x800000, 0x1000000, 0x2000000});
-    for (const char* folder : {"D:\\Work\\Here\\Addins", "D:\\Work\\Here\\sub\\dir", "D:\\Addins"}) {
+    for (const char* folder :
+         {"D:\\Work\\Here\\Addins", "D:\\Work\\Here\\sub\\dir", "D:\\Addins"}) {
       machine.files.AddFolder(folder);
     }
   }

@@ -1,5 +1,6 @@
-#include "machine_test.h"
 #include "office/other_versions.h"
+
+#include "machine_test.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ class OtherVersionPlacesTest : public MachineTest {};
 TEST_F(OtherVersionPlacesTest, VersionFoldersOfKeys) {
   const std::pair<const char*, const char*> cases[] = {
       {"VELTA70", "7.0"}, {"VELTA120", "12.0"}, {"VELTAM20", "2.0"}, {"XYZAB90", "9.0"},
-      {"VELTA5", ""},     {"VELTA", ""},        {"VELTAM2", ""},      {"", ""},
+      {"VELTA5", ""},     {"VELTA", ""},        {"VELTAM2", ""},     {"", ""},
   };
   for (const auto& [key, folder] : cases) EXPECT_EQ(VersionFolderOf(key), folder) << key;
 }

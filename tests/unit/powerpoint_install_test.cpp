@@ -212,7 +212,9 @@ const InstallFailure kInstallFailures[] = {
      "Creation of the registry value failed." + kTerminatedEnglish,
      "ﾚｼﾞｽﾄﾘ値の作成に失敗しました。" + kTerminatedJapanese},
     {"PathNotWritten",
-     [](fakes::FakeMachine& m, GlobalSettingsRecord&) { FailOn(m, fakes::Operation::RegistrySetValue, "Path"); },
+     [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
+       FailOn(m, fakes::Operation::RegistrySetValue, "Path");
+     },
      "The registration of the installation pass of the VELTA/PowerPoint Translation failed." +
          kTerminatedEnglish,
      "VELTA/PowerPoint 連携翻訳のﾊﾟｽの登録に失敗しました。" + kTerminatedJapanese},

@@ -1,6 +1,7 @@
+#include "core/registry.h"
+
 #include <vector>
 
-#include "core/registry.h"
 #include "machine_test.h"
 
 namespace {
@@ -56,13 +57,13 @@ TEST_F(RegistryTest, ReadStringFitsUpTo260BytesWithItsTerminator) {
   kanji130 = kanji129 + kanji;
   for (int i = 0; i < 259; ++i) kana259 += kana;
   const Case cases[] = {
-      {std::string(257, 'x'), true},  // 258 bytes with the NUL
-      {std::string(258, 'x'), true},  // 259
-      {std::string(259, 'x'), true},  // 260
-      {std::string(260, 'x'), false}, // 261
-      {kanji129, true},               // 259
-      {kanji130, false},              // 261
-      {kana259, true},                // 260
+      {std::string(257, 'x'), true},   // 258 bytes with the NUL
+      {std::string(258, 'x'), true},   // 259
+      {std::string(259, 'x'), true},   // 260
+      {std::string(260, 'x'), false},  // 261
+      {kanji129, true},                // 259
+      {kanji130, false},               // 261
+      {kana259, true},                 // 260
   };
   for (const auto& c : cases) {
     machine.registry.SetString(kFullKey, "Long", c.text);
@@ -90,8 +91,8 @@ TEST_F(RegistryTest, ReadStringOpensReadOnlyOnNt5SoAProtectedMachineKeyStillRead
     std::uint32_t mask;
     bool reads;
   };
-  const Case cases[] = {{2, 5, 0x19, true}, {2, 6, 0x19, true}, {2, 4, 0x1F, false},
-                        {1, 4, 0x1F, false}};
+  const Case cases[] = {
+      {2, 5, 0x19, true}, {2, 6, 0x19, true}, {2, 4, 0x1F, false}, {1, 4, 0x1F, false}};
   for (const auto& c : cases) {
     machine.osVersion.info.platformId = c.platformId;
     machine.osVersion.info.majorVersion = c.major;

@@ -1,7 +1,8 @@
+#include "coordination/remove_all.h"
+
 #include <string>
 #include <vector>
 
-#include "coordination/remove_all.h"
 #include "machine_test.h"
 #include "office/profile_sweep.h"
 #include "platform/message_box.h"

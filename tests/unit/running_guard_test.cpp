@@ -1,6 +1,7 @@
 #include "coordination/running_guard.h"
-#include "office/app_running.h"
+
 #include "machine_test.h"
+#include "office/app_running.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ TEST_F(RunningGuardTest, IsAppRunningAsksForTheVersionedClass) {
     const char* version;
     bool running;
   };
-  const Case cases[] = {{"Excel", "11.0", true},  {"Excel", "12.0", false},
-                        {"Word", "11.0", false},  {"Excel", "", false},
+  const Case cases[] = {{"Excel", "11.0", true},    {"Excel", "12.0", false},
+                        {"Word", "11.0", false},    {"Excel", "", false},
                         {"Excel", "eleven", false}, {"Excel", "11.4", true}};
   for (const auto& c : cases) {
     std::string message = "untouched";
@@ -108,8 +109,10 @@ TEST_F(RunningGuardTest, OnlyCoordinatedApplicationsAreListed) {
   const std::string& text = machine.messageBoxes.shown.at(0).text;
   EXPECT_NE(text.find("\r\n\r\n  Word,  Excel,  Acrobat / Reader\r\n\r\n"), std::string::npos)
       << text;
-  EXPECT_NE(text.find(" * Outlookのメール形式にWordが指定されいる場合は、Outlookも終了させてください。\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find(
+          " * Outlookのメール形式にWordが指定されいる場合は、Outlookも終了させてください。\r\n"),
+      std::string::npos);
 }
 
 TEST_F(RunningGuardTest, NothingRunningThatMattersMeansIgnoreWithoutABox) {

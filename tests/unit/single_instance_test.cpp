@@ -1,6 +1,7 @@
-#include "startup/main.h"
 #include "core/single_instance.h"
+
 #include "machine_test.h"
+#include "startup/main.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "coordination/components.h"
 #include "core/product_type.h"
-#include "startup/main.h"
 #include "machine_test.h"
+#include "startup/main.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ class StartupTest : public MachineTest {
 
   void InstallAll() {
     InstallProduct();
-    machine.components.Install({0x800000, 0x1000000, 0x2000000, 0x4000000, 0x8000000,
-                                0x10000000});
+    machine.components.Install({0x800000, 0x1000000, 0x2000000, 0x4000000, 0x8000000, 0x10000000});
   }
   // The one box a failed start shows.
   const fakes::FakeMessageBoxes::Box& OnlyBox() {
@@ -86,9 +85,9 @@ TEST_F(StartupTest, InstTypeConvertsAsTheClassicRuntimeDoes) {
     const char* value;
     std::int16_t instType;
   };
-  const Case cases[] = {{"1", 1},   {"0", 0},     {" 7 ", 7},   {"1.5", 2},  {"2.5", 2},
-                        {"", 0},    {"-1", -1},   {"32767", 32767}, {"-32768", -32768},
-                        {"&H10", 16}, {"&HFFFF", -1}, {"&O17", 15}};
+  const Case cases[] = {{"1", 1},           {"0", 0},     {" 7 ", 7},     {"1.5", 2},
+                        {"2.5", 2},         {"", 0},      {"-1", -1},     {"32767", 32767},
+                        {"-32768", -32768}, {"&H10", 16}, {"&HFFFF", -1}, {"&O17", 15}};
   for (const auto& c : cases) {
     Restart();
     InstallAll();
@@ -107,21 +106,16 @@ TEST_F(StartupTest, InstTypeThatIsNoSixteenBitNumberEndsInTheErrorBox) {
     const char* value;
     const char* failure;
   };
-  const Case cases[] = {{"abc", "13 Type mismatch"},
-                        {"70000", "6 Overflow"},
-                        {"-40000", "6 Overflow"},
-                        {"32768", "6 Overflow"},
-                        {"1x", "13 Type mismatch"},
-                        {"&H0x10", "13 Type mismatch"},
-                        {"&H-1", "13 Type mismatch"},
-                        {"&O8", "13 Type mismatch"},
-                        {"&H10000", "6 Overflow"}};
+  const Case cases[] = {
+      {"abc", "13 Type mismatch"},  {"70000", "6 Overflow"},     {"-40000", "6 Overflow"},
+      {"32768", "6 Overflow"},      {"1x", "13 Type mismatch"},  {"&H0x10", "13 Type mismatch"},
+      {"&H-1", "13 Type mismatch"}, {"&O8", "13 Type mismatch"}, {"&H10000", "6 Overflow"}};
   for (const auto& c : cases) {
     for (const bool japanese : {false, true}) {
       Restart();
       InstallAll();
-      WriteVida(std::string("[Vida]\n") + (japanese ? "Lang=JPN\n" : "") + "InstType=" +
-                c.value + "\n");
+      WriteVida(std::string("[Vida]\n") + (japanese ? "Lang=JPN\n" : "") + "InstType=" + c.value +
+                "\n");
       Main();
       const auto& box = OnlyBox();
       EXPECT_EQ(box.text, std::string(japanese ? kJapaneseError : kEnglishError) + c.failure);
@@ -141,15 +135,13 @@ TEST_F(StartupTest, AMissingProductEndsInTheErrorBoxAndWritesNothing) {
   };
   const Case cases[] = {
       {"no product tree", [] {}, "76 Path not found"},
-      {"empty SYSTEM DIR",
-       [&] { machine.registry.SetString(kSystemInfo, "SYSTEM DIR", ""); }, "76 Path not found"},
+      {"empty SYSTEM DIR", [&] { machine.registry.SetString(kSystemInfo, "SYSTEM DIR", ""); },
+       "76 Path not found"},
       {"SYSTEM DIR of another type",
        [&] { machine.registry.SetDword(kSystemInfo, "SYSTEM DIR", 1); }, "76 Path not found"},
-      {"missing folder",
-       [&] { machine.registry.SetString(kSystemInfo, "SYSTEM DIR", "C:\\Gone"); },
+      {"missing folder", [&] { machine.registry.SetString(kSystemInfo, "SYSTEM DIR", "C:\\Gone"); },
        "76 Path not found"},
-      {"missing drive",
-       [&] { machine.registry.SetString(kSystemInfo, "SYSTEM DIR", "Q:\\VELTA"); },
+      {"missing drive", [&] { machine.registry.SetString(kSystemInfo, "SYSTEM DIR", "Q:\\VELTA"); },
        "68 Device unavailable"},
   };
   for (const auto& c : cases) {
@@ -189,8 +181,11 @@ TEST_F(StartupTest, ToolBarNameComesFromTheKeyThatVidaNames) {
 
 TEST_F(StartupTest, ComponentsCountOnlyWhenTheLibraryAnswersTheirFlag) {
   InstallProduct();
-  machine.components.answers = {{0x800000, 0x800000}, {0x1000000, -1}, {0x2000000, 0x800000},
-                                {0x4000000, 0x4000000}, {0x8000000, 0}};
+  machine.components.answers = {{0x800000, 0x800000},
+                                {0x1000000, -1},
+                                {0x2000000, 0x800000},
+                                {0x4000000, 0x4000000},
+                                {0x8000000, 0}};
   Main();
   EXPECT_TRUE(GlobalSettings.WordComponent);
   EXPECT_FALSE(GlobalSettings.ExcelComponent);
@@ -265,8 +260,7 @@ TEST_F(StartupTest, ADialogWindowThatCannotBeMadeEndsInTheErrorBox) {
     Main();
     if (*line == '\0') {
       ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
-      EXPECT_EQ(machine.messageBoxes.shown[0].text,
-                std::string(kEnglishError) + "7 Out of memory");
+      EXPECT_EQ(machine.messageBoxes.shown[0].text, std::string(kEnglishError) + "7 Out of memory");
     } else {
       EXPECT_TRUE(machine.messageBoxes.shown.empty()) << line;
     }

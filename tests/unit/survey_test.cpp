@@ -1,4 +1,5 @@
 #include "coordination/survey.h"
+
 #include "word_test.h"
 
 namespace {
@@ -29,9 +30,15 @@ TEST_F(SurveyTest, PlugInFilesTellWhetherAcrobatAndReaderAreCoordinated) {
       {"nothing", {}, true, false, false},
       {"VelAcroF in Acrobat", {"C:\\Acrobat\\plug_ins\\VELTA\\VelAcroF.api"}, false, true, false},
       {"VELACRO in Acrobat, product type not set",
-       {"C:\\Acrobat\\plug_ins\\VELTA\\VELACRO.API"}, false, false, false},
-      {"VELACRO in Acrobat, Acrobat product", {"C:\\Acrobat\\plug_ins\\VELTA\\VELACRO.API"}, true,
-       true, false},
+       {"C:\\Acrobat\\plug_ins\\VELTA\\VELACRO.API"},
+       false,
+       false,
+       false},
+      {"VELACRO in Acrobat, Acrobat product",
+       {"C:\\Acrobat\\plug_ins\\VELTA\\VELACRO.API"},
+       true,
+       true,
+       false},
       {"VelAcroF in Reader", {"C:\\Reader\\plug_ins\\VELTA\\VelAcroF.api"}, true, false, false},
       {"VELACRO in Reader", {"C:\\Reader\\plug_ins\\VELTA\\VELACRO.API"}, false, false, true},
   };
@@ -181,20 +188,20 @@ TEST_P(WordSurveyTest, TheTemplateInAnyOfWordsStartupFoldersCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Survey, WordSurveyTest,
-    testing::Values(
-        WordTrace{"nowhere", "", "", platform::kAttrArchive, false},
-        WordTrace{"user Startup", "", std::string(WordTest::kUserStartup) + "\\VELTA130.dot",
-                  platform::kAttrArchive, true},
-        WordTrace{"hidden in user Startup", "",
-                  std::string(WordTest::kUserStartup) + "\\VELTA130.dot", platform::kAttrHidden,
-                  false},
-        WordTrace{"installation Startup", "",
-                  std::string(WordTest::kInstallStartup) + "\\VELTA130.dot",
-                  platform::kAttrReadOnly, true},
-        WordTrace{"option folder", "D:\\Templates\\", "D:\\Templates\\VELTA130.dot",
-                  platform::kAttrArchive, true},
-        WordTrace{"option folder through an alias", "D:\\Templates\\.\\",
-                  "D:\\Templates\\VELTA130.dot", platform::kAttrArchive, true}));
+    testing::Values(WordTrace{"nowhere", "", "", platform::kAttrArchive, false},
+                    WordTrace{"user Startup", "",
+                              std::string(WordTest::kUserStartup) + "\\VELTA130.dot",
+                              platform::kAttrArchive, true},
+                    WordTrace{"hidden in user Startup", "",
+                              std::string(WordTest::kUserStartup) + "\\VELTA130.dot",
+                              platform::kAttrHidden, false},
+                    WordTrace{"installation Startup", "",
+                              std::string(WordTest::kInstallStartup) + "\\VELTA130.dot",
+                              platform::kAttrReadOnly, true},
+                    WordTrace{"option folder", "D:\\Templates\\", "D:\\Templates\\VELTA130.dot",
+                              platform::kAttrArchive, true},
+                    WordTrace{"option folder through an alias", "D:\\Templates\\.\\",
+                              "D:\\Templates\\VELTA130.dot", platform::kAttrArchive, true}));
 
 // With no Startup folder known, nothing is looked for at the root of the
 // current drive: a stray file there is not Word's template.

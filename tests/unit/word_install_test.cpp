@@ -1,6 +1,7 @@
+#include "word/word_install.h"
+
 #include <string>
 
-#include "word/word_install.h"
 #include "word_test.h"
 
 namespace {
@@ -135,13 +136,15 @@ const std::string kNoWriteNtEnglish =
     "to the following folders.  Please ask your system administrator to set the write "
     "privilege,\r\n"
     "or re-login using the User ID of an Administrator or Power user, then reinstall.\r\n"
-    "  Folder: " + kStartup;
+    "  Folder: " +
+    kStartup;
 const std::string kNoWriteNtJapanese =
     "以下のﾌｫﾙﾀﾞに書き込み権限がないため、VELTA/Word 連携翻訳をｲﾝｽﾄｰﾙ\r\n"
     "することができません。\r\n"
     "ｼｽﾃﾑ管理者に書き込み権限を設定してもらうか、Administrator \r\n"
     "または Power User のﾕｰｻﾞIDでﾛｸﾞｲﾝし直してから、再度実行してください。\r\n"
-    "  ﾌｫﾙﾀﾞ: " + kStartup;
+    "  ﾌｫﾙﾀﾞ: " +
+    kStartup;
 
 std::string InstallationFailedEnglish(const std::string& folder) {
   return "Installation failed.\r\n"
@@ -149,7 +152,9 @@ std::string InstallationFailedEnglish(const std::string& folder) {
          "\r\n"
          "  1) Word can start up correctly.\r\n"
          "  2) The [Startup] folder specified in Word options exists.\r\n"
-         "     ([Startup] folder: " + folder + ")\r\n"
+         "     ([Startup] folder: " +
+         folder +
+         ")\r\n"
          "  3) Write permission is enabled for VELTA130.dot in the [Startup] folder of Word.\r\n"
          "  4) The disk containing the [Startup] folder of Word has enough space.\r\n"
          "\r\n"
@@ -164,7 +169,9 @@ std::string InstallationFailedJapanese(const std::string& folder) {
          "\r\n"
          "  1) Word が正しく起動できる。\r\n"
          "  2) Word のｵﾌﾟｼｮﾝで設定された【ｽﾀｰﾄｱｯﾌﾟ】ﾌｫﾙﾀﾞが存在する。\r\n"
-         "     (【ｽﾀｰﾄｱｯﾌﾟ】ﾌｫﾙﾀﾞ: " + folder + ")\r\n"
+         "     (【ｽﾀｰﾄｱｯﾌﾟ】ﾌｫﾙﾀﾞ: " +
+         folder +
+         ")\r\n"
          "  3) Word の【ｽﾀｰﾄｱｯﾌﾟ】ﾌｫﾙﾀﾞにある VELTA130.dot が書き込み可能である。\r\n"
          "  4) Word の【ｽﾀｰﾄｱｯﾌﾟ】ﾌｫﾙﾀﾞの存在するﾃﾞｨｽｸに十分な空き容量がある。\r\n"
          "\r\n"
@@ -237,10 +244,12 @@ const InstallFailure kInstallFailures[] = {
      },
      "VELTA/Word Translation cannot be installed because you do not have write privileges \r\n"
      "to the following folders.\r\n"
-     "  Folder: " + kStartup,
+     "  Folder: " +
+         kStartup,
      "以下のﾌｫﾙﾀﾞに書き込み権限がないため、VELTA/Word 連携翻訳をｲﾝｽﾄｰﾙ\r\n"
      "することができません。\r\n"
-     "  ﾌｫﾙﾀﾞ: " + kStartup},
+     "  ﾌｫﾙﾀﾞ: " +
+         kStartup},
     {"DiskFull",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
        m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 112);
@@ -259,8 +268,7 @@ const InstallFailure kInstallFailures[] = {
                             "STARTUP-PATH", "\"D:\\Startup\"");
      },
      InstallationFailedEnglish("\"D:\\Startup\""), InstallationFailedJapanese("\"D:\\Startup\"")},
-    {"RecordFailed",
-     [](fakes::FakeMachine&, GlobalSettingsRecord& s) { s.CmdLineMode = true; },
+    {"RecordFailed", [](fakes::FakeMachine&, GlobalSettingsRecord& s) { s.CmdLineMode = true; },
      "The registration of the installation pass of the VELTA/Word Translation failed.",
      "VELTA/Word 連携翻訳のｲﾝｽﾄｰﾙﾊﾟｽの登録に失敗しました。"},
     {"WordDidNotStart",
@@ -360,10 +368,8 @@ TEST_F(WordInstallTest, ACopyThatStaysReadOnlyIsAWriteFailure) {
 // template is in place there already and is neither deleted nor copied onto.
 TEST_F(WordInstallTest, AnAliasOfTheProgramFolderKeepsTheShippedTemplate) {
   const std::string aliases[] = {
-      std::string(kProgramFolder) + "\\.",
-      std::string(kProgramFolder) + "\\..\\LinkPrep\\",
-      "C:/Program Files/Meridon/LinkPrep",
-      machine.files.ShortPath(kProgramFolder),
+      std::string(kProgramFolder) + "\\.", std::string(kProgramFolder) + "\\..\\LinkPrep\\",
+      "C:/Program Files/Meridon/LinkPrep", machine.files.ShortPath(kProgramFolder),
       std::string(kProgramFolder) + ".",
   };
   for (const std::string& alias : aliases) {

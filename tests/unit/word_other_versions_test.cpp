@@ -1,6 +1,7 @@
+#include "word/word_other_versions.h"
+
 #include <string>
 
-#include "word/word_other_versions.h"
 #include "word_test.h"
 
 namespace {
@@ -47,8 +48,7 @@ TEST_F(WordOtherVersionsTest, AnEntryNamingThisVersionIsNoOtherVersion) {
 }
 
 TEST_F(WordOtherVersionsTest, OneQuestionForTwoFindsAndYesRemovesBoth) {
-  WriteVida(
-      "[Addin]\nVELTA130=VELTA130\nVELTA60=VELTA60W,VELTA60X,VELTA60P\nVELTA80=VELTA80W\n");
+  WriteVida("[Addin]\nVELTA130=VELTA130\nVELTA60=VELTA60W,VELTA60X,VELTA60P\nVELTA80=VELTA80W\n");
   for (const char* lang : {"ENG", "JPN"}) {
     GlobalSettings.Lang = lang;
     machine.files.AddFile(kStartup + "VELTA60W.DOT");

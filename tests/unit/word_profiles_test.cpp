@@ -1,7 +1,8 @@
+#include "word/word_profiles.h"
+
 #include <string>
 #include <vector>
 
-#include "word/word_profiles.h"
 #include "word_test.h"
 
 namespace {
@@ -113,8 +114,7 @@ TEST_F(WordProfilesTest, SettingsThatLeadNowhereSweepNothingOutsideTheProfiles) 
   // The current user's own Startup folder, wherever the setting leads, is
   // Word's: only the sweep of the other profiles must stay inside them.
   const std::vector<std::string> outside = {
-      "C:\\Microsoft\\Word\\Startup\\VELTA130.dot",
-      "C:\\Windows\\Word\\Startup\\VELTA130.dot",
+      "C:\\Microsoft\\Word\\Startup\\VELTA130.dot", "C:\\Windows\\Word\\Startup\\VELTA130.dot",
       "C:\\Documents and Settings\\alice\\Microsoft\\Word\\Startup\\VELTA130.dot",
       "E:\\Documents and Settings\\alice\\Application Data\\Microsoft\\Word\\Startup\\VELTA130.dot",
       "C:\\Documents and Settings\\alice\\Startup\\VELTA130.dot"};

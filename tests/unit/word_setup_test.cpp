@@ -1,7 +1,8 @@
+#include "word/word_setup.h"
+
 #include <string>
 
 #include "word/word_automation.h"
-#include "word/word_setup.h"
 #include "word_test.h"
 
 namespace {

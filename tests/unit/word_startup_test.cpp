@@ -1,8 +1,9 @@
+#include "word/word_startup.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "word/word_startup.h"
 #include "word_test.h"
 
 namespace {
@@ -45,34 +46,105 @@ TEST_F(WordStartupTest, EachRoutineConsultsItsOwnFoldersAndCleansThemItsOwnWay) 
     Paths otherLookups;       // FindOtherWordAddin("OLD.DOT", check only)
   };
   const Case cases[] = {
-      {"option folder as stored", "11.0", 0, "D:\\Startup", office, appData, "D:\\Startup",
+      {"option folder as stored",
+       "11.0",
+       0,
+       "D:\\Startup",
+       office,
+       appData,
+       "D:\\Startup",
        {"D:\\Startup\\VELTA130.dot"},
        {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", install + "\\OLD.DOT"}},
-      {"quoted option: only the search strips the quotes", "11.0", 0, "\"D:\\Startup\\\"", office,
-       appData, "\"D:\\Startup\\\"", {"\"D:\\Startup\\\"\\VELTA130.dot"},
+      {"quoted option: only the search strips the quotes",
+       "11.0",
+       0,
+       "\"D:\\Startup\\\"",
+       office,
+       appData,
+       "\"D:\\Startup\\\"",
+       {"\"D:\\Startup\\\"\\VELTA130.dot"},
        {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", install + "\\OLD.DOT"}},
-      {"option folder whatever the layout, made full", "8.0", 1, "D:\\Startup\\",
-       "C:\\Office97", appData, "D:\\Startup", {"D:\\Startup\\VELTA130.dot"},
+      {"option folder whatever the layout, made full",
+       "8.0",
+       1,
+       "D:\\Startup\\",
+       "C:\\Office97",
+       appData,
+       "D:\\Startup",
+       {"D:\\Startup\\VELTA130.dot"},
        {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", "C:\\Office97\\Startup\\OLD.DOT"}},
-      {"user folder; one separator after application data", "11.0", 0, std::nullopt, office,
-       appData + "\\", user, {install + "\\VELTA130.dot"},
+      {"user folder; one separator after application data",
+       "11.0",
+       0,
+       std::nullopt,
+       office,
+       appData + "\\",
+       user,
+       {install + "\\VELTA130.dot"},
        {user + "\\OLD.DOT", install + "\\OLD.DOT"}},
-      {"InstType 1 uses the installation folder", "11.0", 1, std::nullopt, office, appData, install,
-       {install + "\\VELTA130.dot"}, {user + "\\OLD.DOT", install + "\\OLD.DOT"}},
-      {"Word 97 uses the installation folder", "8.0", 0, std::nullopt, "C:\\Office97", appData,
-       "C:\\Office97\\Startup", {"C:\\Office97\\Startup\\VELTA130.dot"},
+      {"InstType 1 uses the installation folder",
+       "11.0",
+       1,
+       std::nullopt,
+       office,
+       appData,
+       install,
+       {install + "\\VELTA130.dot"},
+       {user + "\\OLD.DOT", install + "\\OLD.DOT"}},
+      {"Word 97 uses the installation folder",
+       "8.0",
+       0,
+       std::nullopt,
+       "C:\\Office97",
+       appData,
+       "C:\\Office97\\Startup",
+       {"C:\\Office97\\Startup\\VELTA130.dot"},
        {user + "\\OLD.DOT", "C:\\Office97\\Startup\\OLD.DOT"}},
-      {"quoted installation path with a separator", "11.0", 1, std::nullopt, "\"\"C:\\Office\\\"",
-       appData, "C:\\Office\\Startup", {"C:\\Office\\Startup\\VELTA130.dot"},
+      {"quoted installation path with a separator",
+       "11.0",
+       1,
+       std::nullopt,
+       "\"\"C:\\Office\\\"",
+       appData,
+       "C:\\Office\\Startup",
+       {"C:\\Office\\Startup\\VELTA130.dot"},
        {user + "\\OLD.DOT", "C:\\Office\\Startup\\OLD.DOT"}},
-      {"no application data: no fall-back", "11.0", 0, std::nullopt, office, std::nullopt, "",
-       {install + "\\VELTA130.dot"}, {install + "\\OLD.DOT"}},
-      {"empty application data names no folder", "11.0", 0, std::nullopt, office, "", "",
-       {install + "\\VELTA130.dot"}, {install + "\\OLD.DOT"}},
-      {"empty option value names no folder", "11.0", 0, "", office, appData, user,
-       {install + "\\VELTA130.dot"}, {user + "\\OLD.DOT", install + "\\OLD.DOT"}},
-      {"quoted-empty settings: only the search sees they are empty", "11.0", 1, "\"\"", "\"\"",
-       appData, "\"\"", {"\"\"\\VELTA130.dot"}, {user + "\\OLD.DOT"}},
+      {"no application data: no fall-back",
+       "11.0",
+       0,
+       std::nullopt,
+       office,
+       std::nullopt,
+       "",
+       {install + "\\VELTA130.dot"},
+       {install + "\\OLD.DOT"}},
+      {"empty application data names no folder",
+       "11.0",
+       0,
+       std::nullopt,
+       office,
+       "",
+       "",
+       {install + "\\VELTA130.dot"},
+       {install + "\\OLD.DOT"}},
+      {"empty option value names no folder",
+       "11.0",
+       0,
+       "",
+       office,
+       appData,
+       user,
+       {install + "\\VELTA130.dot"},
+       {user + "\\OLD.DOT", install + "\\OLD.DOT"}},
+      {"quoted-empty settings: only the search sees they are empty",
+       "11.0",
+       1,
+       "\"\"",
+       "\"\"",
+       appData,
+       "\"\"",
+       {"\"\"\\VELTA130.dot"},
+       {user + "\\OLD.DOT"}},
       {"nothing known", "11.0", 0, std::nullopt, std::nullopt, std::nullopt, "", {}, {}},
   };
   for (const auto& c : cases) {
@@ -97,7 +169,8 @@ TEST_F(WordStartupTest, AStartupPathThatNamesNoFolderIsAsAnEmptyOne) {
   machine.files.AddFile("C:\\VELTA130.dot", "the user's");
   machine.files.AddFile("C:\\OLD.DOT", "the user's");
   for (const char* option : {"C:\\", "\\", "/", "C:", "C:\\Program Files\\..\\"}) {
-    Configure("11.0", 0, option, kOfficeFolder, "C:\\Documents and Settings\\user\\Application Data");
+    Configure("11.0", 0, option, kOfficeFolder,
+              "C:\\Documents and Settings\\user\\Application Data");
     EXPECT_EQ(GetWordStartupPath(), user) << option;
     lookedUp.clear();
     EXPECT_FALSE(IsWordAddinInMachineStartup()) << option;
@@ -129,8 +202,8 @@ TEST_F(WordStartupTest, AStartupPathIsExpandedAndMadeFullBeforeUse) {
   };
   for (const auto& c : cases) {
     Configure("11.0", 0, std::nullopt, kOfficeFolder, std::nullopt);
-    machine.registry.SetString(
-        "HKCU\\Software\\Microsoft\\Office\\11.0\\Word\\Options", "STARTUP-PATH", c.option, c.type);
+    machine.registry.SetString("HKCU\\Software\\Microsoft\\Office\\11.0\\Word\\Options",
+                               "STARTUP-PATH", c.option, c.type);
     EXPECT_EQ(GetWordStartupPath(), c.folder) << c.option;
     lookedUp.clear();
     EXPECT_EQ(FindOtherWordAddin("OLD.DOT", true), 0);

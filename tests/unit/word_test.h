@@ -30,7 +30,6 @@ class WordTest : public MachineTest {
   static constexpr const char* kPlacedText = "template placed earlier";
 
  protected:
-
   WordTest() {
     ClearLastError();
     GlobalSettings.WordVersion = "11.0";
@@ -46,8 +45,7 @@ class WordTest : public MachineTest {
   }
 
   // The template as an earlier run left it in a folder.
-  void PlaceTemplate(const std::string& folder,
-                     std::uint32_t attributes = platform::kAttrArchive) {
+  void PlaceTemplate(const std::string& folder, std::uint32_t attributes = platform::kAttrArchive) {
     machine.files.AddFile(folder + "\\VELTA130.dot", kPlacedText, attributes);
   }
   bool IsPlaced(const std::string& path) const {

@@ -1,6 +1,7 @@
+#include "word/word_uninstall.h"
+
 #include <string>
 
-#include "word/word_uninstall.h"
 #include "word_test.h"
 
 namespace {
@@ -93,10 +94,9 @@ TEST_F(WordUninstallTest, ARecordOfTheProgramFolderNeverCostsTheShippedTemplate)
 // The dialog's removal works on the option Startup folder: any name of the
 // program's folder there leaves the shipped template where it is.
 TEST_F(WordUninstallTest, ADialogRemovalFromAnOptionFolderThatIsTheProgramFolderKeepsIt) {
-  const std::string options[] = {std::string(kProgramFolder) + "\\.",
-                                 std::string(kProgramFolder) + "\\..\\LinkPrep",
-                                 "C:/Program Files/Meridon/LinkPrep/",
-                                 machine.files.ShortPath(kProgramFolder)};
+  const std::string options[] = {
+      std::string(kProgramFolder) + "\\.", std::string(kProgramFolder) + "\\..\\LinkPrep",
+      "C:/Program Files/Meridon/LinkPrep/", machine.files.ShortPath(kProgramFolder)};
   for (const std::string& option : options) {
     SCOPED_TRACE(option);
     SetOptionFolder(option);
@@ -154,12 +154,14 @@ const RemovalFailure kRemovalFailures[] = {
      "to the following folders.\r\n"
      "Please ask your system administrator to set the write privilege,\r\n"
      "or re-login using the User ID of an Administrator or Power user, then reinstall.\r\n"
-     "  Folder: " + kStartup,
+     "  Folder: " +
+         kStartup,
      "以下のﾌｫﾙﾀﾞに書き込み権限がないため、VELTA/Word 連携翻訳をｱﾝｲﾝｽﾄｰﾙ\r\n"
      "することができません。\r\n"
      "ｼｽﾃﾑ管理者に書き込み権限を設定してもらうか、Administrator \r\n"
      "または Power user のﾕｰｻﾞIDでﾛｸﾞｲﾝし直してから、再度実行してください。\r\n"
-     "  ﾌｫﾙﾀﾞ: " + kStartup},
+     "  ﾌｫﾙﾀﾞ: " +
+         kStartup},
     {"ReadOnlyBeforeNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        ReadOnlyTarget(m, s);
@@ -169,12 +171,14 @@ const RemovalFailure kRemovalFailures[] = {
      "to the following folders.\r\n"
      "If VELTA ﾂｰﾙﾊﾞｰ is registered as add-in, please delete the add-in.\r\n"
      "If other applications are running, quit them then uninstall.\r\n"
-     "  Folder: " + kStartup,
+     "  Folder: " +
+         kStartup,
      "以下のﾌｫﾙﾀﾞに書き込み権限がないため、VELTA/Word 連携翻訳をｱﾝｲﾝｽﾄｰﾙ\r\n"
      "することができません。\r\n"
      "VELTA ﾂｰﾙﾊﾞｰ がｱﾄﾞｲﾝに登録されている場合は、ｱﾄﾞｲﾝを削除してください。または、\r\n"
      "他のｱﾌﾟﾘｹｰｼｮﾝを実行している場合は､終了させてからｱﾝｲﾝｽﾄｰﾙを行ってください。\r\n"
-     "  ﾌｫﾙﾀﾞ: " + kStartup},
+     "  ﾌｫﾙﾀﾞ: " +
+         kStartup},
     {"DiskNotReady",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
        m.registry.SetString("HKCU\\Software\\Microsoft\\Office\\11.0\\Word\\Options",
@@ -200,8 +204,8 @@ const RemovalFailure kRemovalFailures[] = {
     {"WordDidNotStart",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        s.CmdLineMode = true;
-       m.registry.SetString("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO",
-                            "MS-Word", "D:\\Addins");
+       m.registry.SetString("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO", "MS-Word",
+                            "D:\\Addins");
        m.automation.apps["Word.Application"].startFailure = fakes::kServerExecutionFailed;
      },
      "Because the Word failed to start, the add-in for VELTA/Word cannot be released.\r\n"
@@ -211,8 +215,8 @@ const RemovalFailure kRemovalFailures[] = {
     {"WordNotRegistered",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        s.CmdLineMode = true;
-       m.registry.SetString("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO",
-                            "MS-Word", "D:\\Addins");
+       m.registry.SetString("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO", "MS-Word",
+                            "D:\\Addins");
        m.automation.apps.erase("Word.Application");
      },
      "Because the Word failed to start, the add-in for VELTA/Word cannot be released.\r\n"

@@ -164,8 +164,7 @@ TEST_F(PelixInstallerOnJapaneseSystemTest, EditsTheMenuFileWhateverItHolds) {
     std::optional<std::string> after;
   };
   const Case cases[] = {
-      {"a missing file is made", std::nullopt, "pinstall.exe -S",
-       "[APL1]\r\nITEM=VELTA:翻訳\r\n"},
+      {"a missing file is made", std::nullopt, "pinstall.exe -S", "[APL1]\r\nITEM=VELTA:翻訳\r\n"},
       {"a last line without its line end", "[APL1]\r\nITEM=電卓", "pinstall.exe -S",
        "[APL1]\r\nITEM=電卓\r\n[APL2]\r\nITEM=VELTA:翻訳\r\n"},
       {"section names taken in any case", "[apl1]\r\n[APL2]\r\n", "pinstall.exe -S",
@@ -176,8 +175,7 @@ TEST_F(PelixInstallerOnJapaneseSystemTest, EditsTheMenuFileWhateverItHolds) {
        "[A]\r\nX=1\r\n[VELTA]\r\nITEM = \"VELTA:翻訳\"\r\nEXE=v.exe\r\n\r\n"
        "[B]\r\nITEM=辞書 VELTA:翻訳\r\n[APL9]\r\nITEM=VELTA:翻訳",
        "PINSTALL.EXE -s -NC -U", "[A]\r\nX=1\r\n[B]\r\nITEM=辞書 VELTA:翻訳\r\n"},
-      {"nothing to remove from a missing file", std::nullopt, "pinstall.exe -S -u",
-       std::nullopt},
+      {"nothing to remove from a missing file", std::nullopt, "pinstall.exe -S -u", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -88,15 +88,15 @@ TEST_F(ProcessesTest, TheProgramAtThePathRunsWithTheCommandLineAsGiven) {
   processes_.Wait(*child);
   processes_.Close(*child);
   EXPECT_EQ(win32_tests::ReadBytes(folder + "\\pinstall.log"), "pinstall.exe -S -u\r\n");
-  EXPECT_EQ(GetFileAttributesW(ToUtf16(scratch_ / "pinstall.log").c_str()),
-            INVALID_FILE_ATTRIBUTES)
+  EXPECT_EQ(GetFileAttributesW(ToUtf16(scratch_ / "pinstall.log").c_str()), INVALID_FILE_ATTRIBUTES)
       << "Folder.exe never ran";
 }
 
 TEST_F(ProcessesTest, ExpandEnvironmentReplacesTheNamesTheProcessHas) {
   const std::wstring longValue = L"C:\\翻訳 " + std::wstring(300, L'x');
   SetEnvironmentVariableW(L"LINKPREP_EXPAND_TEST", longValue.c_str());
-  const auto expanded = processes_.ExpandEnvironment("%linkprep_expand_test%\\a;%LINKPREP_GONE%;100%");
+  const auto expanded =
+      processes_.ExpandEnvironment("%linkprep_expand_test%\\a;%LINKPREP_GONE%;100%");
   SetEnvironmentVariableW(L"LINKPREP_EXPAND_TEST", nullptr);
   EXPECT_EQ(expanded, win32::ToUtf8(longValue) + "\\a;%LINKPREP_GONE%;100%");
   EXPECT_EQ(processes_.ExpandEnvironment(""), "");

@@ -97,8 +97,8 @@ TEST_F(RegistryWrappersTest, FailedReadsClearOrKeepTheOutValue) {
 TEST_F(RegistryWrappersTest, StringsStoredWithoutTerminator) {
   ASSERT_TRUE(RegCreateSubKey(kHkeyCurrentUser, kParent, kScratchName));
   const auto storeBare = [](const wchar_t* name, const std::wstring& text) {
-    RegSetKeyValueW(HKEY_CURRENT_USER, win32::ToUtf16(kScratch).c_str(), name, REG_SZ,
-                    text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)));
+    RegSetKeyValueW(HKEY_CURRENT_USER, win32::ToUtf16(kScratch).c_str(), name, REG_SZ, text.data(),
+                    static_cast<DWORD>(text.size() * sizeof(wchar_t)));
   };
   storeBare(L"Short", L"abc");
   storeBare(L"Full", std::wstring(260, L'a'));

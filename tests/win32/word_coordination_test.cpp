@@ -64,8 +64,8 @@ class WordCoordinationTest : public testing::Test {
 
   std::string AddInList() { return win32_tests::ReadBytes(scratch_ / "word-addins.txt"); }
   void Report(const char* when) {
-    std::cout << "  " << when << ": MS-Word = " << Record() << "; Word's add-ins = ["
-              << AddInList() << "]\n";
+    std::cout << "  " << when << ": MS-Word = " << Record() << "; Word's add-ins = [" << AddInList()
+              << "]\n";
   }
 
   win32_tests::ScratchFolder scratch_;

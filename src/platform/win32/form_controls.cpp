@@ -5,8 +5,8 @@
 namespace win32 {
 namespace {
 
-using platform::ControlKind;
 using platform::ControlDesign;
+using platform::ControlKind;
 
 // Asked for with the Japanese character set, so that a system without this
 // face substitutes one that has Japanese glyphs.
@@ -70,7 +70,8 @@ UniqueFont CreateFormFont(const std::string& faceName, int points, const ScreenD
 // Windows are created in tab order because the dialog manager's Tab walks the
 // children in the order they were made. Each run of controls of one kind is
 // a group, so the arrow keys move among the buttons or among the check boxes.
-std::optional<std::vector<ControlWindow>> CreateControls(HWND form, const platform::FormDesign& design,
+std::optional<std::vector<ControlWindow>> CreateControls(HWND form,
+                                                         const platform::FormDesign& design,
                                                          const ScreenDpi& dpi, HFONT font) {
   std::vector<ControlWindow> windows;
   for (const ControlDesign& control : InTabOrder(design.controls)) {

@@ -26,7 +26,8 @@ UniqueFont CreateFormFont(const std::string& faceName, int points, const ScreenD
 
 // Creates the controls of design as children of form, in tab order, each at its
 // designed place scaled to dpi and in font; nullopt when one cannot be made.
-std::optional<std::vector<ControlWindow>> CreateControls(HWND form, const platform::FormDesign& design,
+std::optional<std::vector<ControlWindow>> CreateControls(HWND form,
+                                                         const platform::FormDesign& design,
                                                          const ScreenDpi& dpi, HFONT font);
 
 }  // namespace win32

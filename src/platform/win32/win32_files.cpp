@@ -16,8 +16,8 @@ platform::FileResult Outcome(BOOL succeeded) {
 // for no access right opens even a file that another program holds open.
 std::optional<BY_HANDLE_FILE_INFORMATION> FileIdentity(const std::string& path) {
   const UniqueFile file(CreateFileW(ToUtf16(path).c_str(), 0,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   BY_HANDLE_FILE_INFORMATION info{};
   if (!file || !GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
   return info;

@@ -86,7 +86,8 @@ bool Win32FormHost::CreateControlWindows(const platform::FormDesign& design) {
   if (!controls) return false;
   controls_ = std::move(*controls);
   for (const ControlWindow& control : controls_) {
-    if (control.design.isDefault) SendMessageW(window_, DM_SETDEFID, GetDlgCtrlID(control.window), 0);
+    if (control.design.isDefault)
+      SendMessageW(window_, DM_SETDEFID, GetDlgCtrlID(control.window), 0);
   }
   return true;
 }

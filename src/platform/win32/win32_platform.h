@@ -33,9 +33,9 @@ struct Win32Platform {
   Win32ComponentQuery components;
   Win32FormHost formHost;
   Win32LogOutput logOutput;
-  platform::Platform services{
-      registry, profile, osVersion, shellFolders, files, automation,
-      windowing, processes, messageBoxes, components, formHost, logOutput};
+  platform::Platform services{registry,     profile,    osVersion, shellFolders,
+                              files,        automation, windowing, processes,
+                              messageBoxes, components, formHost,  logOutput};
 };
 
 }  // namespace win32

@@ -76,8 +76,8 @@ std::optional<std::string> Win32Processes::ExpandEnvironment(const std::string& 
   const std::wstring wide = ToUtf16(text);
   std::wstring expanded(ExpandEnvironmentStringsW(wide.c_str(), nullptr, 0), L'\0');
   if (expanded.empty()) return std::nullopt;
-  const DWORD length = ExpandEnvironmentStringsW(wide.c_str(), expanded.data(),
-                                                 static_cast<DWORD>(expanded.size()));
+  const DWORD length =
+      ExpandEnvironmentStringsW(wide.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
   // The length counts the terminating NUL.
   if (length == 0 || length > expanded.size()) return std::nullopt;
   expanded.resize(length - 1);

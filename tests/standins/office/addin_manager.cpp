@@ -13,8 +13,7 @@ namespace {
 constexpr DWORD kLongestValueName = 16384;
 
 std::wstring AddInManagerKey(int version) {
-  return L"Software\\Microsoft\\Office\\" + std::to_wstring(version) +
-         L".0\\Excel\\Add-in Manager";
+  return L"Software\\Microsoft\\Office\\" + std::to_wstring(version) + L".0\\Excel\\Add-in Manager";
 }
 
 bool InUserAddInFolder(const std::wstring& fullName) {
@@ -82,11 +81,11 @@ void RememberUninstalledAddIns(int version, const AddInList& list) {
   const auto& entries = list.Entries();
   const bool anyValue = std::any_of(entries.begin(), entries.end(), NeedsValue);
   HKEY key = nullptr;
-  const LONG opened =
-      anyValue ? RegCreateKeyExW(HKEY_CURRENT_USER, AddInManagerKey(version).c_str(), 0, nullptr,
-                                 0, KEY_SET_VALUE, nullptr, &key, nullptr)
-               : RegOpenKeyExW(HKEY_CURRENT_USER, AddInManagerKey(version).c_str(), 0,
-                               KEY_SET_VALUE, &key);
+  const LONG opened = anyValue
+                          ? RegCreateKeyExW(HKEY_CURRENT_USER, AddInManagerKey(version).c_str(), 0,
+                                            nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr)
+                          : RegOpenKeyExW(HKEY_CURRENT_USER, AddInManagerKey(version).c_str(), 0,
+                                          KEY_SET_VALUE, &key);
   if (opened != ERROR_SUCCESS) return;
   for (const AddInEntry& entry : entries) {
     if (NeedsValue(entry)) {

@@ -60,11 +60,16 @@ class AddIn final : public DispatchObject {
     const AddInEntry* entry = list_->Find(fullName_);
     if (!entry) return call.Raise(traits_.noSuchAddIn, L"The add-in has been deleted.");
     switch (member) {
-      case kName: return call.Return(FileNamePart(fullName_));
-      case kFullName: return call.Return(fullName_);
-      case kPath: return call.Return(FolderPart(fullName_));
-      case kInstalled: return call.IsPut() ? PutInstalled(call) : call.Return(entry->installed);
-      default: return Delete(call);
+      case kName:
+        return call.Return(FileNamePart(fullName_));
+      case kFullName:
+        return call.Return(fullName_);
+      case kPath:
+        return call.Return(FolderPart(fullName_));
+      case kInstalled:
+        return call.IsPut() ? PutInstalled(call) : call.Return(entry->installed);
+      default:
+        return Delete(call);
     }
   }
 
@@ -101,9 +106,12 @@ class AddIns final : public DispatchObject {
 
   HRESULT Perform(size_t member, Call& call) override {
     switch (member) {
-      case kCount: return call.Return(list_->Count());
-      case kItem: return Item(call);
-      default: return Add(call);
+      case kCount:
+        return call.Return(list_->Count());
+      case kItem:
+        return Item(call);
+      default:
+        return Add(call);
     }
   }
 

@@ -39,9 +39,12 @@ class Application final : public DispatchObject {
 
   HRESULT Perform(size_t member, Call& call) override {
     switch (member) {
-      case kAddIns: return call.Return(NewAddIns(traits_, addIns_));
-      case kWorkbooks: return call.Return(NewWorkbooks(openWorkbooks_));
-      default: return Quit();
+      case kAddIns:
+        return call.Return(NewAddIns(traits_, addIns_));
+      case kWorkbooks:
+        return call.Return(NewWorkbooks(openWorkbooks_));
+      default:
+        return Quit();
     }
   }
 

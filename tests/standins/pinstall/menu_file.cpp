@@ -25,8 +25,8 @@ std::wstring Trimmed(const std::wstring& text) {
 }
 
 std::wstring Decoded(const std::string& bytes) {
-  const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                       nullptr, 0);
+  const int size =
+      MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
   std::wstring text(size, L'\0');
   MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
   return text;
@@ -46,8 +46,8 @@ std::optional<std::string> Encoded(const std::wstring& text) {
 
 // The whole file; "" when there is none, nullopt when it cannot be read.
 std::optional<std::string> ReadAll(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            0, nullptr);
+  HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND) return std::string();
@@ -55,9 +55,9 @@ std::optional<std::string> ReadAll(const std::wstring& path) {
   }
   std::string bytes(GetFileSize(file, nullptr), '\0');
   DWORD read = 0;
-  const bool whole = ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read,
-                              nullptr) &&
-                     read == bytes.size();
+  const bool whole =
+      ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) &&
+      read == bytes.size();
   CloseHandle(file);
   if (!whole) return std::nullopt;
   return bytes;
@@ -107,8 +107,7 @@ std::optional<std::wstring> ItemValue(const Line& line) {
     return std::nullopt;
   }
   std::wstring value = Trimmed(line.text.substr(equals + 1));
-  if (value.size() >= 2 && (value[0] == L'"' || value[0] == L'\'') &&
-      value.back() == value[0]) {
+  if (value.size() >= 2 && (value[0] == L'"' || value[0] == L'\'') && value.back() == value[0]) {
     value = value.substr(1, value.size() - 2);
   }
   return value;

@@ -63,8 +63,8 @@ std::string Utf8(const std::wstring& text) {
 void AppendToLog(const std::wstring& line) {
   const std::wstring folder = ProgramFolder();
   if (folder.empty()) return;
-  HANDLE log = CreateFileW((folder + L"\\pinstall.log").c_str(), FILE_APPEND_DATA,
-                           FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE log = CreateFileW((folder + L"\\pinstall.log").c_str(), FILE_APPEND_DATA, FILE_SHARE_READ,
+                           nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (log == INVALID_HANDLE_VALUE) return;
   const std::string bytes = Utf8(line) + "\r\n";
   DWORD written = 0;
@@ -82,8 +82,7 @@ std::optional<std::wstring> OptionFolder() {
   }
   wchar_t folder[MAX_PATH] = {};
   DWORD size = sizeof folder;
-  const LONG read =
-      RegGetValueW(key, nullptr, L"Path", RRF_RT_REG_SZ, nullptr, folder, &size);
+  const LONG read = RegGetValueW(key, nullptr, L"Path", RRF_RT_REG_SZ, nullptr, folder, &size);
   RegCloseKey(key);
   if (read != ERROR_SUCCESS || folder[0] == L'\0') return std::nullopt;
   std::wstring path = folder;

@@ -142,8 +142,7 @@ bool Driver::Screenshot(HWND window, const std::wstring& name) {
 // Reported as "ran" with its time and exit code; a copy still running after
 // the patience has its windows reported and is ended, without a code.
 bool Driver::RunAgain(const std::wstring& commandLine) {
-  auto copy =
-      commandLine.empty() ? std::nullopt : WatchedProcess::Start(commandLine, startFolder_);
+  auto copy = commandLine.empty() ? std::nullopt : WatchedProcess::Start(commandLine, startFolder_);
   if (!copy) {
     Event(L"error", L"cannot start a second copy");
     return false;

@@ -46,6 +46,6 @@ class Driver {
   std::wstring commandLine_;
   std::wstring program_;
   std::wstring startFolder_;
-  std::vector<HWND> seen_;  // in the order they appeared
+  std::vector<HWND> seen_;                    // in the order they appeared
   std::optional<std::vector<HWND>> awaited_;  // what was shown when a change was asked for
 };

@@ -22,8 +22,8 @@ struct Canvas {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits),
-                              nullptr, 0);
+    bitmap =
+        CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
     previous = SelectObject(dc, bitmap);
   }
   ~Canvas() {
@@ -94,9 +94,8 @@ std::wstring RecogniseIcon(HWND iconStatic) {
   // Anti-aliased edges may differ a little; a different icon differs a lot.
   long bestDifference = static_cast<long>(onScreen.size()) * 8;
   for (const Candidate& candidate : kIcons) {
-    const long difference = Difference(
-        onScreen,
-        Rendered(LoadIconW(nullptr, candidate.resource), shown.width, shown.height, background));
+    const long difference = Difference(onScreen, Rendered(LoadIconW(nullptr, candidate.resource),
+                                                          shown.width, shown.height, background));
     if (difference < bestDifference) {
       bestDifference = difference;
       best = candidate.name;

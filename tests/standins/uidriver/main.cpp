@@ -21,8 +21,8 @@ enum ExitStatus { kWatchedEnded = 0, kBadCommandLine = 1, kTimedOut = 2 };
 int Fail(const std::wstring& reason) {
   const std::string text = Utf8(reason + L"\n" + kUsage);
   DWORD written = 0;
-  WriteFile(GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()),
-            &written, nullptr);
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+            nullptr);
   return kBadCommandLine;
 }
 

@@ -10,13 +10,13 @@
 //                (--run PROGRAM [ARGUMENTS...] | --run-line PROGRAM LINE | --pid ID
 //                 | --exe NAME)
 struct Options {
-  std::wstring outFile;           // "" = standard output
+  std::wstring outFile;  // "" = standard output
   std::wstring shotsFolder = L".";
   DWORD timeoutSeconds = 30;
-  std::wstring scriptText;        // steps separated by commas or line breaks
-  std::wstring runCommandLine;    // program and arguments, quoted for CreateProcess
-  std::wstring runProgram;        // the program alone, quoted
-  std::wstring startFolder;       // the started program's current directory; "" = the driver's
+  std::wstring scriptText;      // steps separated by commas or line breaks
+  std::wstring runCommandLine;  // program and arguments, quoted for CreateProcess
+  std::wstring runProgram;      // the program alone, quoted
+  std::wstring startFolder;     // the started program's current directory; "" = the driver's
   DWORD processId = 0;
   std::wstring exeName;
 };

@@ -59,8 +59,8 @@ bool SaveWindowBitmap(HWND window, const std::wstring& path) {
     GdiFlush();
     if (ok) {
       const auto* start = static_cast<const BYTE*>(bits);
-      ok = WriteBmp(path, width, height,
-                    std::vector<BYTE>(start, start + RowBytes(width) * height));
+      ok =
+          WriteBmp(path, width, height, std::vector<BYTE>(start, start + RowBytes(width) * height));
     }
     SelectObject(memory, previous);
     DeleteObject(bitmap);

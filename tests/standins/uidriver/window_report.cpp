@@ -15,13 +15,13 @@ struct NamedId {
 };
 
 constexpr std::array<NamedId, 8> kButtonNames{{{IDOK, L"OK"},
-                                                {IDCANCEL, L"Cancel"},
-                                                {IDABORT, L"Abort"},
-                                                {IDRETRY, L"Retry"},
-                                                {IDIGNORE, L"Ignore"},
-                                                {IDYES, L"Yes"},
-                                                {IDNO, L"No"},
-                                                {IDHELP, L"Help"}}};
+                                               {IDCANCEL, L"Cancel"},
+                                               {IDABORT, L"Abort"},
+                                               {IDRETRY, L"Retry"},
+                                               {IDIGNORE, L"Ignore"},
+                                               {IDYES, L"Yes"},
+                                               {IDNO, L"No"},
+                                               {IDHELP, L"Help"}}};
 
 // Message boxes label their text static 0xFFFF on Windows and under Wine.
 constexpr int kMessageTextId = 0xFFFF;
@@ -87,7 +87,7 @@ WindowReport ReadWindow(HWND window) {
     }
   }
   const bool anyDefault = std::any_of(report.buttons.begin(), report.buttons.end(),
-                                     [](const ButtonReport& button) { return button.isDefault; });
+                                      [](const ButtonReport& button) { return button.isDefault; });
   if (!anyDefault) {
     // No button carries the default style: ask the dialog which one Enter presses.
     const LRESULT answer = SendMessageW(window, DM_GETDEFID, 0, 0);

@@ -6,9 +6,8 @@
 
 #include <cstring>
 
-extern "C" long __stdcall InstalledApplicationVB(long flag,
-                                                                        const char* product,
-                                                                        const char* version) {
+extern "C" long __stdcall InstalledApplicationVB(long flag, const char* product,
+                                                 const char* version) {
   if (!product || !version || std::strcmp(product, "VELTA") != 0 ||
       std::strcmp(version, "V13.0") != 0) {
     return 0;

@@ -67,11 +67,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   const int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
   const int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  const HFONT font = CreateFontW(-MulDiv(kFontPoints, dpiY, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                                 FALSE, japanese ? SHIFTJIS_CHARSET : DEFAULT_CHARSET,
-                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 DEFAULT_PITCH | FF_DONTCARE,
-                                 japanese ? L"ＭＳ Ｐゴシック" : L"MS Sans Serif");
+  const HFONT font =
+      CreateFontW(-MulDiv(kFontPoints, dpiY, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                  japanese ? SHIFTJIS_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                  japanese ? L"ＭＳ Ｐゴシック" : L"MS Sans Serif");
 
   WNDCLASSEXW formClass{};
   formClass.cbSize = sizeof formClass;
@@ -92,8 +92,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   for (const Control& control : kControls) {
     const HWND window = CreateWindowExW(
         control.exStyle, control.className, japanese ? control.japanese : control.english,
-        WS_CHILD | WS_VISIBLE | control.style, Pixels(control.left, dpiX), Pixels(control.top, dpiY),
-        Pixels(control.width, dpiX), Pixels(control.height, dpiY), form,
+        WS_CHILD | WS_VISIBLE | control.style, Pixels(control.left, dpiX),
+        Pixels(control.top, dpiY), Pixels(control.width, dpiX), Pixels(control.height, dpiY), form,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
     if (window == nullptr) return 1;
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -15,9 +15,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   windowClass.hInstance = instance;
   windowClass.lpszClassName = kClassName;
   if (!RegisterClassExW(&windowClass)) return 1;
-  const HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, L"",
-                                      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 330,
-                                      nullptr, nullptr, instance, nullptr);
+  const HWND window =
+      CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, L"", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                      0, 0, 300, 330, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
   DestroyWindow(window);
   return 0;

@@ -30,7 +30,8 @@ bool FileExists(const wchar_t* path) {
   const HANDLE search = FindFirstFileW(path, &found);
   if (search == INVALID_HANDLE_VALUE) return false;
   FindClose(search);
-  constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  constexpr DWORD kNotPlain =
+      FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   return (found.dwFileAttributes & kNotPlain) == 0;
 }
 
