@@ -8,7 +8,7 @@ class LoggedFileSystem final : public platform::FileSystem {
  public:
   explicit LoggedFileSystem(platform::FileSystem& files) : files_(files) {}
 
-  std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept override {
+  platform::LookUp<std::uint32_t> FindEntry(const std::string& path) noexcept override {
     return files_.FindEntry(path);
   }
   bool SameFile(const std::string& first, const std::string& second) noexcept override {
@@ -18,7 +18,7 @@ class LoggedFileSystem final : public platform::FileSystem {
   platform::FileResult ClearReadOnly(const std::string& path) noexcept override;
   platform::FileResult DeleteFile(const std::string& path) noexcept override;
   platform::FileResult CreateFolder(const std::string& path) noexcept override;
-  std::optional<std::vector<platform::DirEntry>> Enumerate(
+  platform::LookUp<std::vector<platform::DirEntry>> Enumerate(
       const std::string& pattern) noexcept override {
     return files_.Enumerate(pattern);
   }

@@ -29,10 +29,11 @@ std::string ValueText(std::uint32_t type, const std::string& data) {
 
 }  // namespace
 
-std::optional<platform::RegKey> LoggedRegistry::OpenKey(std::uint32_t hive, const std::string& path,
-                                                        std::uint32_t access) noexcept {
-  const auto key = registry_.OpenKey(hive, path, access);
-  Remember(key, hive, path);
+platform::LookUp<platform::RegKey> LoggedRegistry::OpenKey(std::uint32_t hive,
+                                                           const std::string& path,
+                                                           std::uint32_t access) noexcept {
+  auto key = registry_.OpenKey(hive, path, access);
+  if (key) Remember(*key, hive, path);
   return key;
 }
 
@@ -40,7 +41,7 @@ std::optional<platform::RegKey> LoggedRegistry::CreateKey(platform::RegKey paren
                                                           const std::string& subkey,
                                                           std::uint32_t access) noexcept {
   const auto key = registry_.CreateKey(parent, subkey, access);
-  Remember(key, parent, subkey);
+  if (key) Remember(*key, parent, subkey);
   return key;
 }
 
@@ -77,11 +78,10 @@ void LoggedRegistry::CloseKey(platform::RegKey key) noexcept {
   paths_.erase(key);
 }
 
-void LoggedRegistry::Remember(const std::optional<platform::RegKey>& key, platform::RegKey parent,
+void LoggedRegistry::Remember(platform::RegKey key, platform::RegKey parent,
                               const std::string& subkey) noexcept {
-  if (!key) return;
   try {
-    paths_[*key] = PathOf(parent) + "\\" + subkey;
+    paths_[key] = PathOf(parent) + "\\" + subkey;
   } catch (...) {  // NOLINT(bugprone-empty-catch): the key is then logged without its path
   }
 }

@@ -11,8 +11,8 @@ class LoggedRegistry final : public platform::Registry {
  public:
   explicit LoggedRegistry(platform::Registry& registry) : registry_(registry) {}
 
-  std::optional<platform::RegKey> OpenKey(std::uint32_t hive, const std::string& path,
-                                          std::uint32_t access) noexcept override;
+  platform::LookUp<platform::RegKey> OpenKey(std::uint32_t hive, const std::string& path,
+                                             std::uint32_t access) noexcept override;
   std::optional<platform::RegKey> CreateKey(platform::RegKey parent, const std::string& subkey,
                                             std::uint32_t access) noexcept override;
   std::optional<platform::RegValue> QueryValue(platform::RegKey key, const std::string& name,
@@ -26,8 +26,7 @@ class LoggedRegistry final : public platform::Registry {
   void CloseKey(platform::RegKey key) noexcept override;
 
  private:
-  void Remember(const std::optional<platform::RegKey>& key, platform::RegKey parent,
-                const std::string& subkey) noexcept;
+  void Remember(platform::RegKey key, platform::RegKey parent, const std::string& subkey) noexcept;
   [[nodiscard]] std::string PathOf(platform::RegKey key) const;
 
   platform::Registry& registry_;

@@ -20,17 +20,21 @@ class OpenKey {
  public:
   OpenKey(std::uint32_t hive, const std::string& path, std::uint32_t access)
       : key_(sys().registry.OpenKey(hive, path, access)) {}
-  explicit OpenKey(std::optional<platform::RegKey> key) : key_(key) {}
+  explicit OpenKey(std::optional<platform::RegKey> key) {
+    if (key) key_ = *key;
+  }
   OpenKey(const OpenKey&) = delete;
   OpenKey& operator=(const OpenKey&) = delete;
   ~OpenKey() {
     if (key_) sys().registry.CloseKey(*key_);
   }
   explicit operator bool() const { return key_.has_value(); }
+  // Whether the key may be there although it did not open.
+  [[nodiscard]] bool failed() const { return key_.failed(); }
   [[nodiscard]] platform::RegKey get() const { return *key_; }
 
  private:
-  std::optional<platform::RegKey> key_;
+  platform::LookUp<platform::RegKey> key_;
 };
 
 std::string SubKeyPath(const std::string& parent, const std::string& subkey) {
@@ -109,7 +113,10 @@ bool RegCreateSubKey(std::uint32_t hive, const std::string& parent, const std::s
 }
 
 bool RegDeleteSubKey(std::uint32_t hive, const std::string& parent, const std::string& subkey) {
-  if (OpenKey existing(hive, SubKeyPath(parent, subkey), kKeyRead); !existing) return true;
+  if (OpenKey existing(hive, SubKeyPath(parent, subkey), kKeyRead);
+      !existing && !existing.failed()) {
+    return true;
+  }
   OpenKey p(hive, parent, kReadAndWrite);
   if (!p) return false;
   return sys().registry.DeleteKey(p.get(), subkey);
@@ -122,6 +129,11 @@ bool RegDeleteValue(std::uint32_t hive, const std::string& key, const std::strin
 }
 
 bool RegKeyExists(std::uint32_t hive, const std::string& parent, const std::string& subkey) {
-  OpenKey k(hive, SubKeyPath(parent, subkey), kKeyRead);
-  return static_cast<bool>(k);
+  return RegKeyPresence(hive, parent, subkey) == Presence::Present;
+}
+
+Presence RegKeyPresence(std::uint32_t hive, const std::string& parent, const std::string& subkey) {
+  const OpenKey k(hive, SubKeyPath(parent, subkey), kKeyRead);
+  if (k) return Presence::Present;
+  return k.failed() ? Presence::Unknown : Presence::Absent;
 }

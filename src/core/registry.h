@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/presence.h"
+
 // The program's only way into the registry. Each call opens what it needs,
 // does one thing and closes every key again; none of them reports anything.
 
@@ -25,7 +27,8 @@
 // Makes sure parent\subkey exists.
 [[nodiscard]] bool RegCreateSubKey(std::uint32_t hive, const std::string& parent,
                                    const std::string& subkey);
-// Makes sure parent\subkey is gone.
+// Makes sure parent\subkey is gone; a key that may be there but does not
+// open is deleted all the same.
 [[nodiscard]] bool RegDeleteSubKey(std::uint32_t hive, const std::string& parent,
                                    const std::string& subkey);
 // Deletes a value of an existing key.
@@ -34,3 +37,7 @@
 // Whether parent\subkey opens for reading.
 [[nodiscard]] bool RegKeyExists(std::uint32_t hive, const std::string& parent,
                                 const std::string& subkey);
+// Whether parent\subkey is there: Unknown when it does not open for reading
+// for a reason other than its absence.
+[[nodiscard]] Presence RegKeyPresence(std::uint32_t hive, const std::string& parent,
+                                      const std::string& subkey);

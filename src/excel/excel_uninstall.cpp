@@ -31,7 +31,7 @@ std::string RemovalFolder() {
 // False when the add-in was there and could not be deleted.
 bool DeleteAddin(const std::string& path) {
   if (IsShippedExcelAddin(path)) return true;
-  if (!FileExists(path)) {
+  if (FilePresence(path) == Presence::Absent) {
     // Without an add-in in the XLStart folder, a copy in the machine-wide
     // XLStart folder is what Excel would load; its removal is tried.
     static_cast<void>(DeleteOldExcelAddin());

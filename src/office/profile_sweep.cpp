@@ -65,12 +65,12 @@ bool PassesALink(const std::string& profile, const std::string& tail) {
   return false;
 }
 
-// Deletes the file at tail below the profile, if it is there and reached
-// without a link.
+// Deletes the file at tail below the profile, if it is or may be there and
+// is reached without a link.
 bool SweepProfile(const std::string& profile, const std::string& tail,
                   const std::string& fileName) {
   const std::string candidate = profile + "\\" + tail + "\\" + fileName;
-  if (!FileExists(candidate)) return false;
+  if (FilePresence(candidate) == Presence::Absent) return false;
   if (!PassesALink(profile, tail)) DeleteAddinIfPresent(candidate, fileName);
   return true;
 }
@@ -84,7 +84,7 @@ std::string WithBackslashes(std::string path) {
 }  // namespace
 
 void DeleteAddinIfPresent(const std::string& path, const std::string& fileName) {
-  if (FileExists(path) && !IsShippedFile(path, fileName)) {
+  if (FilePresence(path) != Presence::Absent && !IsShippedFile(path, fileName)) {
     NoteFailure(sys().files.DeleteFile(path));
   }
 }
@@ -99,7 +99,11 @@ void SweepUserProfiles(const std::string& profilesFolder, const std::string& use
   const bool otherDrive = std::toupper(static_cast<unsigned char>(profiles[0])) !=
                           std::toupper(static_cast<unsigned char>(appDataDrive));
   const auto entries = sys().files.Enumerate(profiles + "\\*");
-  for (const platform::DirEntry& entry : entries.value_or(std::vector<platform::DirEntry>{})) {
+  if (!entries) {
+    if (entries.failed()) RaiseLastError(entries.error());
+    return;
+  }
+  for (const platform::DirEntry& entry : *entries) {
     if (!IsUserProfile(entry)) continue;
     const std::string profile = profiles + "\\" + entry.name;
     if (!SweepProfile(profile, *tail, fileName) && otherDrive) {

@@ -4,7 +4,7 @@
 // Removing everything takes an add-in away from every user who ever set it
 // up: the same file at the same place in each user profile.
 
-// Deletes the add-in file at path when it is there, unless it is the very
+// Deletes the add-in file at path when it is or may be there, unless it is the very
 // file shipped beside the program; a failure is passed over.
 void DeleteAddinIfPresent(const std::string& path, const std::string& fileName);
 

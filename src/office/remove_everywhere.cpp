@@ -34,7 +34,8 @@ void RemoveAddinFileEverywhere(const AddinFileRemoval& removal, const FailureBox
   } else {
     // No folder known: nothing to look for, least of all at a drive's root.
     const std::string folder = removal.userFolder();
-    if (!folder.empty() && FileExists(WithSeparator(folder) + removal.fileName)) {
+    if (!folder.empty() &&
+        FilePresence(WithSeparator(folder) + removal.fileName) != Presence::Absent) {
       RemoveAndReport(removal.setup, failed);
     }
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/handles.h"
+#include "platform/look_up.h"
 
 namespace platform {
 
@@ -30,9 +31,10 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // Looks up the exact path in its directory; the entry's attributes, or nullopt when absent.
-  [[nodiscard]] virtual std::optional<std::uint32_t> FindEntry(
-      const std::string& path) noexcept = 0;
+  // Looks up the exact path in its directory: the entry's attributes; nothing
+  // when the path or a folder on it is not there; failed when the system
+  // could not look.
+  [[nodiscard]] virtual LookUp<std::uint32_t> FindEntry(const std::string& path) noexcept = 0;
   // Whether both paths name one existing file, told by volume serial number
   // and file index, so that aliases of a path (".", "..", "/", 8.3 names)
   // are seen through; false when either cannot be opened.
@@ -47,8 +49,10 @@ class FileSystem {
   [[nodiscard]] virtual FileResult DeleteFile(const std::string& path) noexcept = 0;
   // Creates one folder whose parent exists.
   [[nodiscard]] virtual FileResult CreateFolder(const std::string& path) noexcept = 0;
-  // Lists the entries matching a wildcard pattern ("C:\dir\*"); nullopt when nothing matches.
-  virtual std::optional<std::vector<DirEntry>> Enumerate(const std::string& pattern) noexcept = 0;
+  // Lists the entries matching a wildcard pattern ("C:\dir\*"): nothing when
+  // nothing matches or the folder is not there; failed when the system could not list.
+  [[nodiscard]] virtual LookUp<std::vector<DirEntry>> Enumerate(
+      const std::string& pattern) noexcept = 0;
   // Deletes a folder and everything in it through the scripting file-system component.
   [[nodiscard]] virtual FileResult DeleteFolderTree(const std::string& path) noexcept = 0;
   // Makes the drive named by the letter the current drive.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/handles.h"
+#include "platform/look_up.h"
 
 namespace platform {
 
@@ -30,9 +31,10 @@ class Registry {
  public:
   virtual ~Registry() = default;
 
-  // Opens hive\path with the given access mask; nullopt when it does not open.
-  [[nodiscard]] virtual std::optional<RegKey> OpenKey(std::uint32_t hive, const std::string& path,
-                                                      std::uint32_t access) noexcept = 0;
+  // Opens hive\path with the given access mask: nothing when the key is not
+  // there; failed when it is or may be there but does not open (access denied).
+  [[nodiscard]] virtual LookUp<RegKey> OpenKey(std::uint32_t hive, const std::string& path,
+                                               std::uint32_t access) noexcept = 0;
   // Creates or opens the non-volatile subkey of an open parent with the given access.
   [[nodiscard]] virtual std::optional<RegKey> CreateKey(RegKey parent, const std::string& subkey,
                                                         std::uint32_t access) noexcept = 0;

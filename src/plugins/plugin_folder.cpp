@@ -13,8 +13,13 @@ bool IsShippedPlugin(const std::string& path) {
 
 // The scripting component deletes through links, into whatever they point
 // at; a shipped file in the tree means that the folder is the program's own.
+// A folder that cannot be listed is not known to hold only its own.
 bool HoldsOnlyItsOwn(const std::string& folder) {
   const auto entries = sys().files.Enumerate(folder + "\\*");
+  if (entries.failed()) {
+    RaiseLastError(entries.error());
+    return false;
+  }
   if (!entries) return true;  // empty
   for (const platform::DirEntry& entry : *entries) {
     const std::string path = folder + "\\" + entry.name;
@@ -34,6 +39,10 @@ bool IsFolder(const std::string& path) {
 
 bool RemovePluginFolder(const std::string& folder) {
   const auto attributes = sys().files.FindEntry(folder);
+  if (attributes.failed()) {
+    RaiseLastError(attributes.error());  // it may be there, and a link for all we know
+    return false;
+  }
   if (!attributes || !(*attributes & platform::kAttrDirectory)) return true;
   if ((*attributes & platform::kAttrReparsePoint) || !HoldsOnlyItsOwn(folder)) return false;
   return !RecordFailure(sys().files.DeleteFolderTree(folder));

@@ -12,7 +12,8 @@ void RemovePowerPointEverywhere(const FailureBox& failed) {
   const std::string& version = GlobalSettings.PowerPointVersion;
   const std::uint32_t hive =
       PerUserLayout(version) ? platform::kHkeyCurrentUser : platform::kHkeyLocalMachine;
-  if (RegKeyExists(hive, OfficeKey(version, "PowerPoint", "AddIns"), "VELTA130")) {
+  const std::string addIns = OfficeKey(version, "PowerPoint", "AddIns");
+  if (RegKeyPresence(hive, addIns, "VELTA130") != Presence::Absent) {
     RemoveAndReport(PowerPointSetup, failed);
   }
   RemoveRecordedInstallation(GetPowerPointInstallInfo, GlobalSettings.PowerPointInstallInfo,

@@ -23,7 +23,9 @@ bool DeleteRecordedCopy(std::string& message) {
   static_cast<void>(GetPowerPointInstallInfo(s.PowerPointInstallInfo));  // "" when there is none
   const auto folder = FullFolder(s.PowerPointInstallInfo);
   const auto copy = PowerPointAddinInFolder(folder);
-  if (!copy || !FileExists(*copy) || IsShippedPowerPointAddin(*copy)) return true;
+  if (!copy || FilePresence(*copy) == Presence::Absent || IsShippedPowerPointAddin(*copy)) {
+    return true;
+  }
   ClearLastError();
   if (!RecordFailure(sys().files.DeleteFile(*copy))) return true;
   message = WriteFailureMessage(*folder, PowerPointNoWritePermissionForRemovalMessage,
@@ -44,7 +46,7 @@ Clearing ClearRegistrations() {
   for (int n = PowerPointVersionNumber(); n >= 8; --n) {
     if (n == 8) hive = platform::kHkeyLocalMachine;
     const std::string key = PowerPointAddInsKey(MakeVersionString(static_cast<std::int16_t>(n)));
-    if (!RegKeyExists(hive, key, kPowerPointRegistration)) continue;
+    if (RegKeyPresence(hive, key, kPowerPointRegistration) == Presence::Absent) continue;
     clearing.found = true;
     if (DeletePowerPointRegistration(hive, key, kPowerPointRegistration) != 0)
       clearing.cleared = false;

@@ -29,7 +29,7 @@ std::string RemovalFolder() {
 // False when the template was there and could not be deleted.
 bool DeleteTemplate(const std::string& path) {
   if (IsShippedTemplate(path)) return true;
-  if (!FileExists(path)) {
+  if (FilePresence(path) == Presence::Absent) {
     // Without a template in the Startup folder, a stale copy in the option or
     // installation Startup folder is what Word would load; its removal is tried.
     static_cast<void>(DeleteOldWordAddin());

@@ -95,6 +95,12 @@ const AliasCase kAliases[] = {
      nullptr},
     {"an 8.3 name no file has", "", [](Arena& a) { return a.Root() + "\\dir\\VELTA1~9.DOT"; },
      nullptr},
+    {"a file that is not there", "", [](Arena& a) { return a.Root() + "\\dir\\gone.dot"; },
+     nullptr},
+    {"a folder that is not there", "", [](Arena& a) { return a.Root() + "\\gone\\VELTA130.dot"; },
+     nullptr},
+    {"a file taken for a folder", "",
+     [](Arena& a) { return a.Root() + "\\dir\\VELTA130.dot\\inside.txt"; }, nullptr},
 };
 
 class FilesContractAlias : public testing::TestWithParam<AliasCase> {};
@@ -104,13 +110,17 @@ TEST_P(FilesContractAlias, NamesTheFileItLeadsTo) {
     ASSERT_FALSE(a.Files().SetCurrentDirectory(a.Root() + "\\" + c.currentFolder));
     const std::string alias = c.alias(a);
     auto& files = a.Files();
+    const auto found = files.FindEntry(alias);
+    // A removal reads a failed look-up as "may be there": absence must not read so.
+    EXPECT_FALSE(found.failed()) << alias << ": " << (found.failed() ? found.error().text : "");
     if (!c.target) {
-      EXPECT_FALSE(files.FindEntry(alias));
+      EXPECT_FALSE(found);
       EXPECT_FALSE(files.SameFile(alias, a.Root() + "\\dir\\VELTA130.dot"));
       return;
     }
     const std::string target = a.Root() + "\\" + c.target;
-    EXPECT_EQ(files.FindEntry(alias), a.Attributes(target)) << alias;
+    ASSERT_TRUE(found) << alias;
+    EXPECT_EQ(*found, a.Attributes(target)) << alias;
     EXPECT_TRUE(files.SameFile(alias, target)) << alias;
     EXPECT_FALSE(files.SameFile(alias, a.Root() + "\\dir\\twin.dot")) << alias;
   });
@@ -430,6 +440,7 @@ struct Listed {
 
 std::optional<std::vector<Listed>> Listing(Arena& a, const std::string& pattern) {
   const auto entries = a.Files().Enumerate(a.Root() + "\\" + pattern);
+  EXPECT_FALSE(entries.failed()) << pattern << ": finding nothing is no failure";
   if (!entries) return std::nullopt;
   std::vector<Listed> listed;
   for (const auto& entry : *entries) listed.push_back({entry.name, entry.attributes & kCompared});

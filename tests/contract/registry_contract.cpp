@@ -119,7 +119,9 @@ TEST(RegistryContractKeys, MasksAndTheTreeAreKeptAsWindowsKeepsThem) {
     EXPECT_TRUE(registry.DeleteKey(*child, "Grandchild"));
     registry.CloseKey(*child);
     EXPECT_TRUE(registry.DeleteKey(arena->ScratchKey(), "Child"));
-    EXPECT_FALSE(registry.OpenKey(platform::kHkeyCurrentUser, path + "\\Child", kKeyRead));
+    const auto gone = registry.OpenKey(platform::kHkeyCurrentUser, path + "\\Child", kKeyRead);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(gone.failed()) << "a key that is not there is no failed look-up";
     EXPECT_FALSE(registry.DeleteKey(arena->ScratchKey(), "Child")) << "already gone";
   }
 }

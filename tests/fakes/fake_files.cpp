@@ -256,8 +256,11 @@ std::map<std::string, std::string> FakeFileSystem::Snapshot() const {
 }
 
 // FindFirstFile looks up the last name itself: a junction is reported, not followed.
-std::optional<std::uint32_t> FakeFileSystem::FindEntry(const std::string& path) noexcept {
-  if (faults_.ShouldFail(Operation::FilesFindEntry, path)) return std::nullopt;
+platform::LookUp<std::uint32_t> FakeFileSystem::FindEntry(const std::string& path) noexcept {
+  if (faults_.ShouldFail(Operation::FilesFindEntry, path)) {
+    return platform::LookUp<std::uint32_t>::Failed(
+        Error(faults_.CodeFor(Operation::FilesFindEntry, kErrorAccessDenied)));
+  }
   if (path.find_first_of("*?") != std::string::npos) return std::nullopt;
   if (path.empty() || path.back() == '\\' || path.back() == '/') return std::nullopt;
   const Place place = Locate(path, false);
@@ -354,9 +357,12 @@ platform::FileResult FakeFileSystem::CreateFolder(const std::string& path) noexc
   return std::nullopt;
 }
 
-std::optional<std::vector<platform::DirEntry>> FakeFileSystem::Enumerate(
+platform::LookUp<std::vector<platform::DirEntry>> FakeFileSystem::Enumerate(
     const std::string& pattern) noexcept {
-  if (faults_.ShouldFail(Operation::FilesEnumerate, pattern)) return std::nullopt;
+  if (faults_.ShouldFail(Operation::FilesEnumerate, pattern)) {
+    return platform::LookUp<std::vector<platform::DirEntry>>::Failed(
+        Error(faults_.CodeFor(Operation::FilesEnumerate, kErrorAccessDenied)));
+  }
   const std::string full = FullPath(pattern, currentDirectory_);
   if (full.empty()) return std::nullopt;
   const std::size_t cut = full.rfind('\\');

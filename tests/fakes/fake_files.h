@@ -55,13 +55,13 @@ class FakeFileSystem : public platform::FileSystem {
   // and content: what comparing the machine before and after a run needs.
   std::map<std::string, std::string> Snapshot() const;
 
-  std::optional<std::uint32_t> FindEntry(const std::string& path) noexcept override;
+  platform::LookUp<std::uint32_t> FindEntry(const std::string& path) noexcept override;
   bool SameFile(const std::string& first, const std::string& second) noexcept override;
   platform::FileResult CopyFile(const std::string& from, const std::string& to) noexcept override;
   platform::FileResult ClearReadOnly(const std::string& path) noexcept override;
   platform::FileResult DeleteFile(const std::string& path) noexcept override;
   platform::FileResult CreateFolder(const std::string& path) noexcept override;
-  std::optional<std::vector<platform::DirEntry>> Enumerate(
+  platform::LookUp<std::vector<platform::DirEntry>> Enumerate(
       const std::string& pattern) noexcept override;
   platform::FileResult DeleteFolderTree(const std::string& path) noexcept override;
   platform::FileResult SetCurrentDrive(char letter) noexcept override;

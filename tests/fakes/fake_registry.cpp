@@ -11,6 +11,11 @@ constexpr std::uint32_t kKeySetValue = 0x2;
 constexpr std::uint32_t kKeyCreateSubKey = 0x4;
 constexpr std::uint32_t kWriteBits = kKeySetValue | kKeyCreateSubKey | 0x10000 /*DELETE*/;
 
+// What RegOpenKeyEx answers for a key that is there but may not be opened so.
+platform::LookUp<platform::RegKey> AccessDenied() {
+  return platform::LookUp<platform::RegKey>::Failed({5, "Access is denied."});
+}
+
 std::string Parent(const std::string& path) {
   const auto cut = path.rfind('\\');
   return cut == std::string::npos ? "" : path.substr(0, cut);
@@ -78,12 +83,12 @@ std::string FakeRegistry::HiveName(std::uint32_t hive) {
   return "";
 }
 
-std::optional<platform::RegKey> FakeRegistry::Grant(const std::string& folded,
-                                                    std::uint32_t access) {
+platform::LookUp<platform::RegKey> FakeRegistry::Grant(const std::string& folded,
+                                                       std::uint32_t access) {
   const auto key = keys_.find(folded);
   if (key == keys_.end()) return std::nullopt;
   const bool mayWrite = key->second.userMayWrite || userIsAdministrator;
-  if (!mayWrite && (access & kWriteBits) != 0) return std::nullopt;
+  if (!mayWrite && (access & kWriteBits) != 0) return AccessDenied();
   const platform::RegKey handle = nextHandle_++;
   handles_[handle] = {folded, access};
   return handle;
@@ -96,11 +101,12 @@ FakeRegistry::Key* FakeRegistry::Lookup(platform::RegKey key, std::uint32_t need
   return found == keys_.end() ? nullptr : &found->second;
 }
 
-std::optional<platform::RegKey> FakeRegistry::OpenKey(std::uint32_t hive, const std::string& path,
-                                                      std::uint32_t access) noexcept {
+platform::LookUp<platform::RegKey> FakeRegistry::OpenKey(std::uint32_t hive,
+                                                         const std::string& path,
+                                                         std::uint32_t access) noexcept {
   const std::string full = HiveName(hive) + "\\" + path;
   openings.push_back({full, access});
-  if (faults_.ShouldFail(Operation::RegistryOpenKey, full)) return std::nullopt;
+  if (faults_.ShouldFail(Operation::RegistryOpenKey, full)) return AccessDenied();
   return Grant(Folded(full), access);
 }
 
@@ -113,7 +119,9 @@ std::optional<platform::RegKey> FakeRegistry::CreateKey(platform::RegKey parent,
   }
   const std::string full = handles_[parent].path + "\\" + Folded(subkey);
   keys_.try_emplace(full, Key{true, {}});
-  return Grant(full, access);
+  const auto granted = Grant(full, access);
+  if (!granted) return std::nullopt;
+  return *granted;
 }
 
 std::optional<platform::RegValue> FakeRegistry::QueryValue(platform::RegKey key,

@@ -48,8 +48,8 @@ class FakeRegistry : public platform::Registry {
   // Keys still open: a wrapper must close what it opened.
   std::size_t OpenHandleCount() const { return handles_.size(); }
 
-  std::optional<platform::RegKey> OpenKey(std::uint32_t hive, const std::string& path,
-                                          std::uint32_t access) noexcept override;
+  platform::LookUp<platform::RegKey> OpenKey(std::uint32_t hive, const std::string& path,
+                                             std::uint32_t access) noexcept override;
   std::optional<platform::RegKey> CreateKey(platform::RegKey parent, const std::string& subkey,
                                             std::uint32_t access) noexcept override;
   std::optional<platform::RegValue> QueryValue(platform::RegKey key, const std::string& name,
@@ -70,7 +70,7 @@ class FakeRegistry : public platform::Registry {
     std::uint32_t access;
   };
   static std::string HiveName(std::uint32_t hive);
-  std::optional<platform::RegKey> Grant(const std::string& folded, std::uint32_t access);
+  platform::LookUp<platform::RegKey> Grant(const std::string& folded, std::uint32_t access);
   Key* Lookup(platform::RegKey key, std::uint32_t needed);
 
   static bool UserMayWriteByDefault(const std::string& folded);

@@ -45,7 +45,7 @@ std::vector<int> Buttons(std::uint32_t style) {
 
 }  // namespace
 
-std::optional<std::uint32_t> RecordingFiles::FindEntry(const std::string& path) noexcept {
+platform::LookUp<std::uint32_t> RecordingFiles::FindEntry(const std::string& path) noexcept {
   return files_.FindEntry(path);
 }
 bool RecordingFiles::SameFile(const std::string& first, const std::string& second) noexcept {
@@ -66,7 +66,7 @@ platform::FileResult RecordingFiles::DeleteFile(const std::string& path) noexcep
 platform::FileResult RecordingFiles::CreateFolder(const std::string& path) noexcept {
   return files_.CreateFolder(path);
 }
-std::optional<std::vector<platform::DirEntry>> RecordingFiles::Enumerate(
+platform::LookUp<std::vector<platform::DirEntry>> RecordingFiles::Enumerate(
     const std::string& pattern) noexcept {
   return files_.Enumerate(pattern);
 }

@@ -35,8 +35,9 @@ struct Figure {
   std::size_t callsRecorded = 0;
   std::size_t callsFailed = 0;
   std::size_t failuresFound = 0;
-  // Runs that reported success after a failed look-up had them see less than is there.
-  std::size_t lookUpsReadAsAbsent = 0;
+  // Runs that reported success with less done after a look-up for an
+  // application, the system or its folders failed.
+  std::size_t applicationsMissed = 0;
 };
 Figure figure;
 
@@ -92,8 +93,7 @@ MachineState Comparable(MachineState state) {
   return state;
 }
 
-// Calls that only look: the system answers one that fails as it answers for
-// something that is not there, so the program cannot tell the two apart.
+// Calls that only look.
 bool IsLookUp(fakes::Operation operation) {
   using fakes::Operation;
   switch (operation) {
@@ -120,9 +120,16 @@ bool IsLookUp(fakes::Operation operation) {
   }
 }
 
-bool LookUpFailed(const RunResult& run) {
-  return std::any_of(run.failed.begin(), run.failed.end(),
-                     [](const fakes::Call& call) { return IsLookUp(call.operation); });
+// Whether a look-up for something other than the product's own add-ins,
+// plug-ins, registrations and records failed: the applications are found
+// through their keys and files, and one whose look-up fails is not found;
+// the system's version and folders have no second source. A failed look-up
+// of the product's own things must not read as "not there".
+bool LookUpForOthersFailed(const RunResult& run) {
+  return std::any_of(run.failed.begin(), run.failed.end(), [](const fakes::Call& call) {
+    return IsLookUp(call.operation) &&
+           fakes::Folded(call.argument).find("velta") == std::string::npos;
+  });
 }
 
 bool BoxFailed(const RunResult& run) {
@@ -163,8 +170,8 @@ std::vector<std::string> Problems(const EntryOperation& entry, const RunResult& 
   }
   if (outcome.succeeded) {
     const auto differences = Changed(Comparable(clean.after), Comparable(run.after));
-    if (!differences.empty() && LookUpFailed(run)) {
-      ++figure.lookUpsReadAsAbsent;
+    if (!differences.empty() && LookUpForOthersFailed(run)) {
+      ++figure.applicationsMissed;
     } else if (!differences.empty()) {
       problems.push_back("reported success (" + outcome.how +
                          ") but left the machine unlike a successful run: " + differences.front());
@@ -244,9 +251,9 @@ int main(int argc, char** argv) {
       "%zu failures found\n",
       f.entries, f.callsRecorded, f.callsFailed, f.failuresFound);
   std::printf(
-      "sweep: %zu runs reported success after a failed look-up showed them less than "
-      "is there\n",
-      f.lookUpsReadAsAbsent);
+      "sweep: %zu runs did less, and said nothing, after a look-up for an application, "
+      "the system or its folders failed\n",
+      f.applicationsMissed);
   std::printf("sweep: %d passed, %d failed\n", tests.successful_test_count(),
               tests.failed_test_count());
   return status;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "excel/excel_uninstall_messages.h"
 #include "excel_test.h"
 
 namespace {
@@ -26,6 +27,20 @@ TEST_F(ExcelUninstallTest, InteractiveRemovalTakesTheXlStartCopyElseTheMachineWi
   ASSERT_TRUE(Uninstall()) << "nothing left to remove";
   EXPECT_FALSE(machine.registry.HasKey(kRecordKey));
   EXPECT_EQ(Excel().starts, 0);
+}
+
+// A folder the user may not list hides the add-in from a look-up: no proof
+// that it is gone, so the removal tries, and says so when it cannot.
+TEST_F(ExcelUninstallTest, AnAddinALookUpCouldNotSeeIsRemovedOrReported) {
+  machine.faults.FailWhen(fakes::Operation::FilesFindEntry,
+                          [](const std::string& path) { return path == kUserAddin; });
+  machine.faults.FailWithCode(fakes::Operation::FilesDeleteFile, fakes::kErrorAccessDenied);
+  EXPECT_FALSE(Uninstall());
+  EXPECT_EQ(message, ExcelNoWritePermissionForRemovalMessage(true, kUserXlStart));
+  EXPECT_TRUE(machine.files.Exists(kUserAddin));
+  machine.faults.Clear(fakes::Operation::FilesDeleteFile);
+  EXPECT_TRUE(Uninstall()) << message;
+  EXPECT_FALSE(machine.files.Exists(kUserAddin));
 }
 
 TEST_F(ExcelUninstallTest, InstType1RemovesTheMachineWideCopy) {

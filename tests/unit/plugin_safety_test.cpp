@@ -60,6 +60,30 @@ TEST_F(PluginTest, RemovalFollowsNoLink) {
   }
 }
 
+// A folder that cannot be looked at or listed may hold a link as well as
+// not: it is kept, and the removal says that it failed.
+TEST_F(PluginTest, RemovalKeepsAFolderItCannotSeeInto) {
+  const std::string velta = kReaderVelta;
+  const std::pair<fakes::Operation, std::string> blind[] = {
+      {fakes::Operation::FilesFindEntry, velta},
+      {fakes::Operation::FilesEnumerate, velta + "\\*"},
+  };
+  for (const auto& [operation, path] : blind) {
+    SCOPED_TRACE(fakes::NameOf(operation));
+    machine.files.AddFile(kReaderVelacro, kVelacroText);
+    machine.faults.FailWhen(operation,
+                            [&](const std::string& argument) { return argument == path; });
+    SetRecord(0x7);
+    EXPECT_FALSE(Reader(false));
+    EXPECT_EQ(message, kReaderUninstallFailed);
+    EXPECT_TRUE(machine.files.Exists(kReaderVelacro));
+    EXPECT_EQ(Record(), 0x7u);
+    machine.faults.Clear(operation);
+  }
+  EXPECT_TRUE(Reader(false));
+  EXPECT_FALSE(machine.files.Exists(velta));
+}
+
 // A plug-in folder setting that names the program's own folder (as an
 // InstallPath pointing there would): the shipped files stay as they are.
 TEST_F(PluginTest, TheShippedPluginFilesAreNeitherDeletedNorOverwritten) {

@@ -166,6 +166,19 @@ TEST_F(RegistryTest, DeleteSubKeySucceedsWhenTheKeyIsGoneEitherWay) {
   EXPECT_TRUE(machine.registry.HasKey("HKLM\\SOFTWARE\\Locked\\Child"));
 }
 
+// A key that does not open for a reason other than its absence may be
+// there: a deletion tries it rather than take it for gone.
+TEST_F(RegistryTest, AKeyThatCouldNotBeLookedUpIsNotTakenForGone) {
+  machine.registry.AddKey("HKLM\\SOFTWARE\\Test\\Old", /*userMayWrite=*/true);
+  machine.faults.FailNth(fakes::Operation::RegistryOpenKey, 1);
+  EXPECT_EQ(RegKeyPresence(kHkeyLocalMachine, kKey, "Old"), Presence::Unknown);
+  EXPECT_EQ(RegKeyPresence(kHkeyLocalMachine, kKey, "Old"), Presence::Present);
+  EXPECT_EQ(RegKeyPresence(kHkeyLocalMachine, kKey, "Gone"), Presence::Absent);
+  machine.faults.FailNth(fakes::Operation::RegistryOpenKey, 4);
+  EXPECT_TRUE(RegDeleteSubKey(kHkeyLocalMachine, kKey, "Old"));
+  EXPECT_FALSE(machine.registry.HasKey("HKLM\\SOFTWARE\\Test\\Old"));
+}
+
 TEST_F(RegistryTest, DeleteValueAndKeyExists) {
   machine.registry.SetString(kFullKey, "V", "x");
   EXPECT_TRUE(RegDeleteValue(kHkeyLocalMachine, kKey, "V"));

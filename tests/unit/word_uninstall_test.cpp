@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "word/word_uninstall_messages.h"
 #include "word_test.h"
 
 namespace {
@@ -112,6 +113,20 @@ TEST_F(WordUninstallTest, AnOptionFolderThatIsTheProgramFolderKeepsTheShippedTem
   machine.files.AddFolder("D:\\Addins");
   ASSERT_TRUE(Uninstall());
   EXPECT_TRUE(IsTemplate(kShipped)) << "the stale-copy clean-up spares it";
+}
+
+// A folder the user may not list hides the template from a look-up: no
+// proof that it is gone, so the removal tries, and says so when it cannot.
+TEST_F(WordUninstallTest, ATemplateALookUpCouldNotSeeIsRemovedOrReported) {
+  machine.faults.FailWhen(fakes::Operation::FilesFindEntry,
+                          [](const std::string& path) { return path == kTarget; });
+  machine.faults.FailWithCode(fakes::Operation::FilesDeleteFile, fakes::kErrorAccessDenied);
+  EXPECT_FALSE(Uninstall());
+  EXPECT_EQ(message, NoWritePermissionForRemovalMessage(true, kStartup));
+  EXPECT_TRUE(machine.files.Exists(kTarget));
+  machine.faults.Clear(fakes::Operation::FilesDeleteFile);
+  EXPECT_TRUE(Uninstall()) << message;
+  EXPECT_FALSE(machine.files.Exists(kTarget));
 }
 
 struct RemovalFailure {

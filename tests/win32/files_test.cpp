@@ -48,6 +48,26 @@ TEST_F(FilesTest, FindEntryGivesTheAttributesOfExactlyThatPath) {
   EXPECT_FALSE(files_.FindEntry(scratch_ / "*.dot")) << "a pattern is not a name";
 }
 
+// A folder that another program holds open without sharing cannot be looked
+// in: that is no answer, and must not read as "not there".
+TEST_F(FilesTest, AFolderHeldWithoutSharingGivesNoAnswerRatherThanNothing) {
+  const std::string folder = scratch_ / "held";
+  ASSERT_FALSE(files_.CreateFolder(folder));
+  win32_tests::WriteBytes(folder + "\\VELTA130.dot", "placed");
+  const HANDLE held = CreateFileW(ToUtf16(folder).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const auto found = files_.FindEntry(folder + "\\VELTA130.dot");
+  const auto listed = files_.Enumerate(folder + "\\*");
+  CloseHandle(held);
+
+  ASSERT_TRUE(found.failed());
+  EXPECT_EQ(found.error().code, static_cast<std::uint32_t>(ERROR_SHARING_VIOLATION));
+  ASSERT_TRUE(listed.failed());
+  EXPECT_EQ(listed.error().code, static_cast<std::uint32_t>(ERROR_SHARING_VIOLATION));
+  EXPECT_TRUE(files_.FindEntry(folder + "\\VELTA130.dot")) << "once it is let go";
+}
+
 TEST_F(FilesTest, EnumerateListsMatchingEntriesWithTheirAttributesAndJapaneseNames) {
   const std::string folder = scratch_ / "翻訳";
   ASSERT_FALSE(files_.CreateFolder(folder));

@@ -34,11 +34,11 @@ bool Win32FileSystem::SameFile(const std::string& first, const std::string& seco
 
 // A wildcard would let the lookup find some other file; the program asks
 // about one exact name.
-std::optional<std::uint32_t> Win32FileSystem::FindEntry(const std::string& path) noexcept {
+platform::LookUp<std::uint32_t> Win32FileSystem::FindEntry(const std::string& path) noexcept {
   if (path.find_first_of("*?") != std::string::npos) return std::nullopt;
   WIN32_FIND_DATAW found{};
   UniqueFind search(FindFirstFileW(ToUtf16(path).c_str(), &found));
-  if (!search) return std::nullopt;
+  if (!search) return NotFound<std::uint32_t>(GetLastError());
   return found.dwFileAttributes;
 }
 
@@ -80,16 +80,18 @@ platform::FileResult Win32FileSystem::CreateFolder(const std::string& path) noex
 }
 
 // The "." and ".." of a folder are not entries of it.
-std::optional<std::vector<platform::DirEntry>> Win32FileSystem::Enumerate(
+platform::LookUp<std::vector<platform::DirEntry>> Win32FileSystem::Enumerate(
     const std::string& pattern) noexcept {
+  using Listing = std::vector<platform::DirEntry>;
   WIN32_FIND_DATAW found{};
   UniqueFind search(FindFirstFileW(ToUtf16(pattern).c_str(), &found));
-  if (!search) return std::nullopt;
-  std::vector<platform::DirEntry> entries;
+  if (!search) return NotFound<Listing>(GetLastError());
+  Listing entries;
   do {
     const std::wstring_view name = found.cFileName;
     if (name != L"." && name != L"..") entries.push_back({ToUtf8(name), found.dwFileAttributes});
   } while (FindNextFileW(search.Get(), &found));
+  if (GetLastError() != ERROR_NO_MORE_FILES) return platform::LookUp<Listing>::Failed(LastError());
   if (entries.empty()) return std::nullopt;
   return entries;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/win32/sys_error.h"
 #include "platform/win32/win32.h"
 
 namespace win32 {
@@ -46,13 +47,13 @@ std::optional<RawValue> ReadRaw(HKEY key, const std::wstring& name) {
 
 }  // namespace
 
-std::optional<platform::RegKey> Win32Registry::OpenKey(std::uint32_t hive, const std::string& path,
-                                                       std::uint32_t access) noexcept {
+platform::LookUp<platform::RegKey> Win32Registry::OpenKey(std::uint32_t hive,
+                                                          const std::string& path,
+                                                          std::uint32_t access) noexcept {
   if (!IsHive(hive)) return std::nullopt;
   HKEY key = nullptr;
-  if (RegOpenKeyExW(ToHkey(hive), ToUtf16(path).c_str(), 0, access, &key) != ERROR_SUCCESS) {
-    return std::nullopt;
-  }
+  const LSTATUS status = RegOpenKeyExW(ToHkey(hive), ToUtf16(path).c_str(), 0, access, &key);
+  if (status != ERROR_SUCCESS) return NotFound<platform::RegKey>(status);
   return FromHkey(key);
 }
 

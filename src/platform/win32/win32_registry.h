@@ -5,8 +5,8 @@ namespace win32 {
 
 class Win32Registry final : public platform::Registry {
  public:
-  std::optional<platform::RegKey> OpenKey(std::uint32_t hive, const std::string& path,
-                                          std::uint32_t access) noexcept override;
+  platform::LookUp<platform::RegKey> OpenKey(std::uint32_t hive, const std::string& path,
+                                             std::uint32_t access) noexcept override;
   std::optional<platform::RegKey> CreateKey(platform::RegKey parent, const std::string& subkey,
                                             std::uint32_t access) noexcept override;
   std::optional<platform::RegValue> QueryValue(platform::RegKey key, const std::string& name,
