@@ -1,14 +1,15 @@
 """Hardening: folders from the command line and the registry are made full
 paths, and a drive's root is none; no DLL is taken from where the program is
-started or from beside it; two copies started together never both go on."""
+started or from beside it; two copies started together never both go on; a
+folder the program cannot look in hides nothing from a removal."""
 import json
 
 from dialog_scenarios import HELP_WINDOW, closing_box
 from rig.machine import APPDATA, PROGRAM_EXE, PROGRAM_FOLDER
-from rig.paths import STARTPAIRS_EXE, windows_path
+from rig.paths import HOLDFOLDER_EXE, STARTPAIRS_EXE, windows_path
 from rig.wine import Prefix
-from rig.word_machine import PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS
-from scenario import Run, Scenario, box
+from rig.word_machine import PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS, startup_folder
+from scenario import Command, Run, Scenario, box
 from setup_form import setup_form
 from texts import WORD_TITLE
 from word_fixture import REGISTER_WORD, RETURN_NO, WORD_RECORD, word_machine
@@ -27,6 +28,12 @@ NAMES_IN_START_FOLDER = ("userenv.dll", "version.dll", "vozazozi.dll", "hhctrl.o
 NAMES_BESIDE_PROGRAM = ("userenv.dll", "version.dll", "uxtheme.dll", "dwmapi.dll", "hhctrl.ocx")
 
 ADDINS = START_FOLDER + r"\Addins"
+HOLDFOLDER = windows_path(HOLDFOLDER_EXE)
+# Another program (a backup, an indexer) holds Word's Startup folder open
+# without sharing it: nobody can list it while the program runs.
+STARTUP_HELD = [Command([HOLDFOLDER, startup_folder(), "120"], background=True),
+                Command([HOLDFOLDER, "/wait", startup_folder()])]
+LET_GO = Command([HOLDFOLDER, "/stop"])
 ROOT_TEMPLATE = r"C:\VELTA130.dot"
 USERS_FILE = "a file of the user's\r\n"
 OPTIONS_KEY = r"HKCU\Software\Microsoft\Office\11.0\Word\Options"
@@ -100,6 +107,11 @@ def one_copy_went_on_each_time(prefix: Prefix) -> list[str]:
 
 
 HARDENING = [
+    Scenario("U -W while another program holds Word's Startup folder without sharing it: the"
+             " template the program cannot see there is not taken for gone, and goes",
+             word_machine(coordinated=True),
+             [Run(args=["U", "-W"], exit_code=0, files={PLACED_TEMPLATE: None})],
+             before=STARTUP_HELD, after=[LET_GO]),
     Scenario("-W with a folder relative to where the program is started: the template, the record"
              " and Word's list have it in full; U -W started elsewhere takes it away",
              word_machine() + f"folder {ADDINS}\n",
