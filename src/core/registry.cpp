@@ -28,7 +28,7 @@ class OpenKey {
   ~OpenKey() {
     if (key_) sys().registry.CloseKey(*key_);
   }
-  explicit operator bool() const { return key_.has_value(); }
+  explicit operator bool() const { return static_cast<bool>(key_); }
   // Whether the key may be there although it did not open.
   [[nodiscard]] bool failed() const { return key_.failed(); }
   [[nodiscard]] platform::RegKey get() const { return *key_; }

@@ -23,17 +23,12 @@ class LookUp {
   }
 
   explicit operator bool() const noexcept { return found_.has_value(); }
-  [[nodiscard]] bool has_value() const noexcept { return found_.has_value(); }
   const T& operator*() const& { return *found_; }
-  T& operator*() & { return *found_; }
-  T&& operator*() && { return std::move(*found_); }
   const T* operator->() const { return &*found_; }
   T* operator->() { return &*found_; }
   // Whether the system could not look; its error is then error().
   [[nodiscard]] bool failed() const noexcept { return error_.has_value(); }
   [[nodiscard]] const SysError& error() const { return *error_; }
-
-  friend bool operator==(const LookUp& lookUp, std::nullopt_t) { return !lookUp.has_value(); }
 
  private:
   std::optional<T> found_;
