@@ -4,6 +4,7 @@
 #include "excel/excel_setup.h"
 #include "excel_test.h"
 #include "machine_state.h"
+#include "office/remove_everywhere.h"
 #include "plugin_test.h"
 #include "powerpoint/powerpoint_setup.h"
 #include "powerpoint_test.h"
@@ -32,87 +33,65 @@ Outcome PluginOutcome(bool done, const std::string& message) {
           std::string(done ? "true" : "false") + " \"" + message + "\""};
 }
 
-// The Word coordination set up, or taken away after it was set up.
-class WordScenario : public WordTest, public Scenario {
+// An Office application's coordination set up, or taken away after it was
+// set up, on that application's fixture with an older version listed in Vida.ini.
+template <typename Fixture>
+class OfficeScenario : public Fixture, public Scenario {
  public:
-  WordScenario(bool install, bool commandLine) : install_(install) {
-    InstallProduct();
+  fakes::FakeMachine& Machine() override { return this->machine; }
+  Outcome Run() override {
+    bool install = install_;
+    std::string message;
+    const std::int16_t code = setup_(install, message);
+    return SetupOutcome(code, message);
+  }
+  void TestBody() override {}
+
+ protected:
+  OfficeScenario(OfficeSetup setup, bool install) : setup_(setup), install_(install) {
+    this->InstallProduct();
+    this->WriteVida(kVidaWithOlderVersion);
+  }
+  // Once the application's own fixture is in: the mode, and for a removal the set-up first.
+  void Arrange(bool commandLine) {
+    if (commandLine) this->Unattended();
+    if (install_) return;
+    bool setUp = true;
+    std::string message;
+    static_cast<void>(setup_(setUp, message));
+  }
+
+ private:
+  OfficeSetup setup_;
+  bool install_;
+};
+
+class WordScenario : public OfficeScenario<WordTest> {
+ public:
+  WordScenario(bool install, bool commandLine) : OfficeScenario(WordSetup, install) {
     GlobalSettings.WordComponent = true;
     machine.files.AddFolder(kUserStartup);
-    WriteVida(kVidaWithOlderVersion);
     machine.files.AddFile(std::string(kUserStartup) + "\\V120W.DOT", "version 12");
-    if (commandLine) Unattended();
-    if (!install) {
-      bool setUp = true;
-      std::string message;
-      static_cast<void>(WordSetup(setUp, message));
-    }
+    Arrange(commandLine);
   }
-  fakes::FakeMachine& Machine() override { return machine; }
-  Outcome Run() override {
-    bool install = install_;
-    std::string message;
-    const std::int16_t code = WordSetup(install, message);
-    return SetupOutcome(code, message);
-  }
-  void TestBody() override {}
-
- private:
-  bool install_;
 };
 
-class ExcelScenario : public ExcelTest, public Scenario {
+class ExcelScenario : public OfficeScenario<ExcelTest> {
  public:
-  ExcelScenario(bool install, bool commandLine) : install_(install) {
-    InstallProduct();
+  ExcelScenario(bool install, bool commandLine) : OfficeScenario(ExcelSetup, install) {
     GlobalSettings.ExcelComponent = true;
-    WriteVida(kVidaWithOlderVersion);
     machine.files.AddFile(std::string(kUserXlStart) + "\\V120X.XLA", "version 12");
-    if (commandLine) Unattended();
-    if (!install) {
-      bool setUp = true;
-      std::string message;
-      static_cast<void>(ExcelSetup(setUp, message));
-    }
+    Arrange(commandLine);
   }
-  fakes::FakeMachine& Machine() override { return machine; }
-  Outcome Run() override {
-    bool install = install_;
-    std::string message;
-    const std::int16_t code = ExcelSetup(install, message);
-    return SetupOutcome(code, message);
-  }
-  void TestBody() override {}
-
- private:
-  bool install_;
 };
 
-class PowerPointScenario : public PowerPointTest, public Scenario {
+class PowerPointScenario : public OfficeScenario<PowerPointTest> {
  public:
-  PowerPointScenario(bool install, bool commandLine) : install_(install) {
-    InstallProduct();
+  PowerPointScenario(bool install, bool commandLine) : OfficeScenario(PowerPointSetup, install) {
     GlobalSettings.PowerPointComponent = true;
-    WriteVida(kVidaWithOlderVersion);
     Register("HKCU", "11.0", "V120P", "C:\\Program Files\\Meridon\\VELTA\\12\\V120P.PPA");
-    if (commandLine) Unattended();
-    if (!install) {
-      bool setUp = true;
-      std::string message;
-      static_cast<void>(PowerPointSetup(setUp, message));
-    }
+    Arrange(commandLine);
   }
-  fakes::FakeMachine& Machine() override { return machine; }
-  Outcome Run() override {
-    bool install = install_;
-    std::string message;
-    const std::int16_t code = PowerPointSetup(install, message);
-    return SetupOutcome(code, message);
-  }
-  void TestBody() override {}
-
- private:
-  bool install_;
 };
 
 class PluginScenario : public PluginTest, public Scenario {
