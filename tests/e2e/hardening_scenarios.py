@@ -9,7 +9,7 @@ from rig.machine import APPDATA, PROGRAM_EXE, PROGRAM_FOLDER
 from rig.paths import HOLDFOLDER_EXE, STARTPAIRS_EXE, windows_path
 from rig.wine import Prefix
 from rig.word_machine import PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS, startup_folder
-from scenario import Command, Run, Scenario, box
+from scenario import TIME_LIMIT_SECONDS, Command, Run, Scenario, box
 from setup_form import setup_form
 from texts import WORD_TITLE
 from word_fixture import REGISTER_WORD, RETURN_NO, WORD_RECORD, word_machine
@@ -32,7 +32,7 @@ HOLDFOLDER = windows_path(HOLDFOLDER_EXE)
 # Another program (a backup, an indexer) holds Word's Startup folder open
 # without sharing it: nobody can list it while the program runs.
 STARTUP_HELD = [Command([HOLDFOLDER, startup_folder(), "120"], background=True),
-                Command([HOLDFOLDER, "/wait", startup_folder()])]
+                Command([HOLDFOLDER, "/wait", startup_folder(), str(TIME_LIMIT_SECONDS)])]
 LET_GO = Command([HOLDFOLDER, "/stop"])
 ROOT_TEMPLATE = r"C:\VELTA130.dot"
 USERS_FILE = "a file of the user's\r\n"

@@ -6,7 +6,7 @@ from plugin_fixture import (ACROBAT_PLUGINS, ACROBAT_VELACRO, ACROBAT_VELACROF, 
                             READER_VELACRO, RECORD, VELACRO_TEXT, VELACROF_TEXT, plugin_machine,
                             record)
 from rig.paths import READERWIN_EXE, windows_path
-from scenario import Command, Run, Scenario, box
+from scenario import TIME_LIMIT_SECONDS, Command, Run, Scenario, box
 from setup_form import control, form
 from texts import (ACROBAT_INSTALL_FAILED_EN, ACROBAT_TITLE, CLOSING, GUARD_READER_RUNNING_EN,
                    READER_INSTALL_FAILED_EN, READER_TITLE, READER_UNINSTALL_FAILED_EN, TITLE,
@@ -40,7 +40,8 @@ def closing_box() -> dict:
 
 READERWIN = windows_path(READERWIN_EXE)
 # Started as the user would have it open, and waited for.
-READER_RUNNING = [Command([READERWIN, "120"], background=True), Command([READERWIN, "/wait"])]
+READER_RUNNING = [Command([READERWIN, "120"], background=True),
+                  Command([READERWIN, "/wait", str(TIME_LIMIT_SECONDS)])]
 STOP_READER = Command([READERWIN, "/stop"])
 
 LINKS = [("in Reader's plug-in folder", READER_PLUGINS + r"\VELTA\Scans"),

@@ -4,7 +4,7 @@ the Office stand-in playing Word 2003."""
 from rig.paths import OFFICESTUB_EXE, windows_path
 from rig.word_machine import PRODUCT_KEY
 from rig.word_machine import word_machine as rig_word_machine
-from scenario import Command
+from scenario import TIME_LIMIT_SECONDS, Command
 
 OWN_FOLDER = r"C:\Some Folder"
 RETURN_NO = (PRODUCT_KEY + r"\LINKPREP", "ReturnNo")
@@ -22,5 +22,5 @@ REGISTER_WORD = Command([OFFICESTUB, "/regserver", "Word", "11"])
 # Registered, started as the user would have it open, and waited for.
 WORD_RUNNING = [REGISTER_WORD,
                 Command([OFFICESTUB, "/run", "Word", "11"], background=True),
-                Command([OFFICESTUB, "/wait", "Word", "11"])]
+                Command([OFFICESTUB, "/wait", "Word", "11", str(TIME_LIMIT_SECONDS)])]
 STOP_WORD = Command([OFFICESTUB, "/stop", "Word", "11"])
