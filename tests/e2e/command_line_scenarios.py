@@ -2,10 +2,11 @@
 removal of everything on a Word machine."""
 from rig.word_machine import (EARLIER_TEMPLATE_TEXT, PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS,
                               placed_template)
+from rig.snapshot import Changes, text_file
 from scenario import Run, Scenario, box
 from texts import WORD_RUNNING_EN, WORD_TITLE
 from word_fixture import (OWN_FOLDER, REGISTER_WORD, RETURN_NO, STOP_WORD, WORD_RECORD,
-                          WORD_RUNNING, word_machine)
+                          WORD_RUNNING, answer_added, word_machine)
 
 OWN_TEMPLATE = OWN_FOLDER + r"\VELTA130.dot"
 WORD_FAILURE = box(WORD_TITLE["en"], WORD_RUNNING_EN, buttons=("OK", "Help"))
@@ -50,12 +51,15 @@ COMMAND_LINE = [
     Scenario("-W and U -W with Word running: each shows why and changes nothing",
              word_machine(coordinated=True),
              [Run(args=["-W"], script=["click:OK"], boxes=[WORD_FAILURE], exit_code=0,
-                  files=UNTOUCHED, registry={WORD_RECORD: None}),
+                  files=UNTOUCHED, registry={WORD_RECORD: None}, changes=Changes()),
               Run(args=["U", "-W"], script=["click:OK"], boxes=[REMOVAL_FAILURE], exit_code=0,
-                  files=UNTOUCHED)],
+                  files=UNTOUCHED, changes=Changes())],
              before=WORD_RUNNING, after=[STOP_WORD]),
-    Scenario("U-All with nothing running: no guard, the removal goes on",
+    Scenario("U-All with nothing running: no guard, the removal goes on; it takes the template"
+             " and leaves ReturnNo 0, and nothing else changes",
              word_machine(coordinated=True),
              [Run(args=["U-All"], exit_code=0, registry={RETURN_NO: "0"},
-                  files={PLACED_TEMPLATE: None})]),
+                  files={PLACED_TEMPLATE: None},
+                  changes=Changes(added=answer_added("0"),
+                                  removed={PLACED_TEMPLATE: text_file(EARLIER_TEMPLATE_TEXT)}))]),
 ]

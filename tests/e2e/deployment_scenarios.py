@@ -1,16 +1,20 @@
 """Unattended deployment: the "/" switches. A quiet run shows no window at
 all and answers in the log; every run given a switch ends with its exit code."""
 from command_line_scenarios import UNTOUCHED
+from rig.snapshot import ANY_CONTENT, Changes
 from rig.word_machine import (EARLIER_TEMPLATE_TEXT, PLACED_TEMPLATE, STARTUP_FOLDER,
                               TEMPLATE_TEXT)
 from scenario import Run, Scenario
 from setup_form import setup_form
-from word_fixture import RETURN_NO, STOP_WORD, WORD_RECORD, WORD_RUNNING, word_machine
+from word_fixture import (RETURN_NO, STOP_WORD, WORD_RECORD, WORD_RUNNING, answer_added,
+                          word_machine)
 
 LOG_FOLDER = r"C:\Logs"
 LOG = LOG_FOLDER + r"\linkprep.log"
 LOG_SWITCH = "/log:" + LOG
 OTHER_TEMPLATE = STARTUP_FOLDER + r"\VELTA120W.DOT"
+# What a run that changes nothing but its log leaves: the log, judged by its lines.
+ONLY_THE_LOG = Changes(added={LOG: ANY_CONTENT})
 
 
 def logged_machine(text: str) -> str:
@@ -59,6 +63,7 @@ DEPLOYMENT = [
              logged_machine(word_machine(coordinated=True)),
              [Run(args=["/quiet", LOG_SWITCH, "U-All"], exit_code=1602,
                   registry={RETURN_NO: "-1"}, files=UNTOUCHED,
+                  changes=Changes(added={**answer_added("-1"), LOG: ANY_CONTENT}),
                   files_holding={LOG: ["box answered Abort (quiet)",
                                        "exit code 1602 (stopped: a product application is "
                                        "running)"]})],
@@ -66,23 +71,25 @@ DEPLOYMENT = [
     Scenario("/status -W on a coordinated machine: exit 0, nothing changed",
              logged_machine(word_machine(coordinated=True)),
              [Run(args=["/status", LOG_SWITCH, "-W"], exit_code=0,
-                  files={PLACED_TEMPLATE: EARLIER_TEMPLATE_TEXT},
+                  files={PLACED_TEMPLATE: EARLIER_TEMPLATE_TEXT}, changes=ONLY_THE_LOG,
                   files_holding={LOG: [
                       "Word (-W): version 11.0 (2003), component installed, coordinated",
                       "Every application asked about is coordinated.",
                       "exit code 0 (done)"]})]),
     Scenario("/status -W on a bare machine: exit 1, nothing changed",
              word_machine(),
-             [Run(args=["/status", "-W"], exit_code=1, files={PLACED_TEMPLATE: None})]),
+             [Run(args=["/status", "-W"], exit_code=1, files={PLACED_TEMPLATE: None},
+                  changes=Changes())]),
     Scenario("/quiet -W while the dialog is open: the second copy ends with 1618, doing nothing",
              word_machine(),
              [Run(script=["run-with:/quiet -W", "click:Cancel"], dialogs=[setup_form("en")],
                   second_copies=[{"code": 1618}], exit_code=0,
-                  files={PLACED_TEMPLATE: None}, registry={WORD_RECORD: None})]),
+                  files={PLACED_TEMPLATE: None}, registry={WORD_RECORD: None},
+                  changes=Changes())]),
     Scenario("/quiet without options: no window could be shown, exit 87, the log says why",
              logged_machine(word_machine()),
              [Run(args=["/quiet", LOG_SWITCH], exit_code=87,
-                  files={PLACED_TEMPLATE: None},
+                  files={PLACED_TEMPLATE: None}, changes=ONLY_THE_LOG,
                   files_holding={LOG: [
                       "/quiet needs options that name the applications",
                       "exit code 87 (switches or options that cannot be understood)"]})]),

@@ -1,5 +1,6 @@
 """The set-up dialog: what it shows, and what OK, Cancel, the close box, Esc,
 help and a second start do."""
+from rig.snapshot import Changes
 from rig.word_machine import EARLIER_TEMPLATE_TEXT, PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS
 from scenario import Run, Scenario, box
 from setup_form import setup_form
@@ -37,7 +38,8 @@ def ends_without_change(how: str, step: str) -> Scenario:
              dialogs=[setup_form("en")],
              exit_code=0,
              files={PLACED_TEMPLATE: None},
-             registry={WORD_RECORD: None})])
+             registry={WORD_RECORD: None},
+             changes=Changes())])
 
 
 DIALOG = [

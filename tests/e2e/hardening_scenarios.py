@@ -8,11 +8,12 @@ from dialog_scenarios import HELP_WINDOW, closing_box
 from rig.machine import APPDATA, PROGRAM_EXE, PROGRAM_FOLDER
 from rig.paths import HOLDFOLDER_EXE, STARTPAIRS_EXE, windows_path
 from rig.wine import Prefix
+from rig.snapshot import Changes, text_file
 from rig.word_machine import PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS, startup_folder
-from scenario import Command, Run, Scenario, box
+from scenario import TIME_LIMIT_SECONDS, Command, Run, Scenario, box
 from setup_form import setup_form
 from texts import WORD_TITLE
-from word_fixture import REGISTER_WORD, RETURN_NO, WORD_RECORD, word_machine
+from word_fixture import REGISTER_WORD, RETURN_NO, WORD_RECORD, answer_added, word_machine
 
 # A folder any user may write to, from which the program is started: a
 # download folder, a share, a USB stick.
@@ -32,7 +33,7 @@ HOLDFOLDER = windows_path(HOLDFOLDER_EXE)
 # Another program (a backup, an indexer) holds Word's Startup folder open
 # without sharing it: nobody can list it while the program runs.
 STARTUP_HELD = [Command([HOLDFOLDER, startup_folder(), "120"], background=True),
-                Command([HOLDFOLDER, "/wait", startup_folder()])]
+                Command([HOLDFOLDER, "/wait", startup_folder(), str(TIME_LIMIT_SECONDS)])]
 LET_GO = Command([HOLDFOLDER, "/stop"])
 ROOT_TEMPLATE = r"C:\VELTA130.dot"
 USERS_FILE = "a file of the user's\r\n"
@@ -128,7 +129,7 @@ HARDENING = [
              users_file_at_the_root(word_machine()),
              [Run(args=["-W", "C:\\"], script=["click:OK"], boxes=[NO_STARTUP_FOLDER], exit_code=0,
                   files={ROOT_TEMPLATE: USERS_FILE, PLACED_TEMPLATE: None},
-                  registry={WORD_RECORD: None})]),
+                  registry={WORD_RECORD: None}, changes=Changes())]),
     Scenario("a STARTUP-PATH of C:\\ names no folder: the template goes to the user's Startup"
              " folder and back, the drive's root keeps the user's file",
              users_file_at_the_root(with_startup_path(word_machine(), "C:\\")),
@@ -157,6 +158,8 @@ HARDENING = [
                   check=no_planted_dll_loaded),
               Run(args=["U-All"], start_in=START_FOLDER, exit_code=0,
                   registry={RETURN_NO: "0"},
+                  changes=Changes(added=answer_added("0"),
+                                  removed={PLACED_TEMPLATE: text_file(TEMPLATE_TEXT)}),
                   check=no_planted_dll_loaded)]),
     Scenario(f"{PAIRS} pairs of copies started at the same moment: each time exactly one shows"
              " the dialog, the other ends with 1618",

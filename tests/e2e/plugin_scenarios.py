@@ -6,12 +6,13 @@ from plugin_fixture import (ACROBAT_PLUGINS, ACROBAT_VELACRO, ACROBAT_VELACROF, 
                             READER_VELACRO, RECORD, VELACRO_TEXT, VELACROF_TEXT, plugin_machine,
                             record)
 from rig.paths import READERWIN_EXE, windows_path
-from scenario import Command, Run, Scenario, box
+from rig.snapshot import Changes
+from scenario import TIME_LIMIT_SECONDS, Command, Run, Scenario, box
 from setup_form import control, form
 from texts import (ACROBAT_INSTALL_FAILED_EN, ACROBAT_TITLE, CLOSING, GUARD_READER_RUNNING_EN,
                    READER_INSTALL_FAILED_EN, READER_TITLE, READER_UNINSTALL_FAILED_EN, TITLE,
                    TITLE_EN)
-from word_fixture import RETURN_NO
+from word_fixture import RETURN_NO, answer_added
 
 OFFICE_BOXES = ("Word", "Excel", "PowerPoint")
 ADOBES_UNTOUCHED = {ACROBAT_PLUGINS + r"\Annots.api": ADOBES_OWN,
@@ -40,7 +41,8 @@ def closing_box() -> dict:
 
 READERWIN = windows_path(READERWIN_EXE)
 # Started as the user would have it open, and waited for.
-READER_RUNNING = [Command([READERWIN, "120"], background=True), Command([READERWIN, "/wait"])]
+READER_RUNNING = [Command([READERWIN, "120"], background=True),
+                  Command([READERWIN, "/wait", str(TIME_LIMIT_SECONDS)])]
 STOP_READER = Command([READERWIN, "/stop"])
 
 LINKS = [("in Reader's plug-in folder", READER_PLUGINS + r"\VELTA\Scans"),
@@ -60,7 +62,7 @@ def link_kept(where: str, link: str) -> Scenario:
              boxes=[box(READER_TITLE["en"], READER_UNINSTALL_FAILED_EN)], exit_code=0,
              files={SCANS + r"\page1.txt": SCAN_TEXT, link + r"\page1.txt": SCAN_TEXT,
                     READER_VELACRO: VELACRO_TEXT},
-             registry={RECORD: record(0x3)})])
+             registry={RECORD: record(0x3)}, changes=Changes())])
 
 
 SET_UP = {ACROBAT_VELACROF: VELACROF_TEXT, ACROBAT_VELACRO: None, READER_VELACRO: VELACRO_TEXT,
@@ -105,7 +107,8 @@ PLUGINS = [
                   boxes=[box(TITLE_EN, GUARD_READER_RUNNING_EN,
                              buttons=("Abort", "Retry", "Ignore", "Help"), default="Retry")],
                   exit_code=0, files={READER_VELACRO: VELACRO_TEXT},
-                  registry={RETURN_NO: "-1", RECORD: record(0x3)})],
+                  registry={RETURN_NO: "-1", RECORD: record(0x3)},
+                  changes=Changes(added=answer_added("-1")))],
              before=READER_RUNNING, after=[STOP_READER]),
     # The scripting component that deletes the folder would follow a link and
     # delete what it leads to: a plug-in folder that holds one, or is one, stays whole.
@@ -117,12 +120,12 @@ PLUGINS = [
              [Run(args=["-AR"], script=["click:OK"],
                   boxes=[box(READER_TITLE["en"], READER_INSTALL_FAILED_EN, buttons=("OK", "Help"))],
                   exit_code=0, files={ROOT_FILE: ROOT_FILE_TEXT},
-                  registry={RECORD: record(0x1)}),
+                  registry={RECORD: record(0x1)}, changes=Changes()),
               Run(args=["-AF"], script=["click:OK"],
                   boxes=[box(ACROBAT_TITLE["en"], ACROBAT_INSTALL_FAILED_EN,
                              buttons=("OK", "Help"))],
                   exit_code=0, files={ROOT_FILE: ROOT_FILE_TEXT},
-                  registry={RECORD: record(0x1)}),
+                  registry={RECORD: record(0x1)}, changes=Changes()),
               Run(args=["U", "-AR", "-AF"], exit_code=0, files={ROOT_FILE: ROOT_FILE_TEXT},
-                  registry={RECORD: record(0x1)})]),
+                  registry={RECORD: record(0x1)}, changes=Changes())]),
 ]

@@ -12,14 +12,16 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from rig import display, driver, machine, snapshot, wine  # noqa: E402
+from rig.driver import MARGIN_SECONDS  # noqa: E402
 from rig.paths import BUILD, LINKPREP_EXE, UIDRIVER_EXE  # noqa: E402
 from judge import machine_differences, report_differences, state_differences  # noqa: E402
-from scenario import Command, Scenario  # noqa: E402
+from scenario import TIME_LIMIT_SECONDS, Command, Scenario  # noqa: E402
 from scenarios import SCENARIOS  # noqa: E402
 
 OUT = BUILD / "e2e"
 SCREENSHOTS = OUT / "screenshots"
-STAND_IN_PATIENCE_SECONDS = 30
+# A stand-in's command may wait a whole time limit for what it waits for, and Wine's start on top.
+STAND_IN_PATIENCE_SECONDS = TIME_LIMIT_SECONDS + MARGIN_SECONDS
 
 
 def slug(name: str) -> str:

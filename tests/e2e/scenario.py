@@ -7,6 +7,10 @@ from rig.machine import PROGRAM_EXE
 from rig.snapshot import Changes, Snapshot
 from rig.wine import Prefix
 
+# Seconds a run may take unless it says otherwise; no wait for a stand-in to
+# be ready is shorter: on a busy machine being ready takes as long as a run.
+TIME_LIMIT_SECONDS = 30
+
 
 @dataclass
 class Command:
@@ -37,7 +41,7 @@ class Run:
     exit_code: int | None = None  # None: any code, as long as the program ends by itself
     program: str = PROGRAM_EXE
     start_in: str | None = None  # the program's current directory; None: the driver's
-    timeout: int = 30  # seconds the driver waits for the program to end
+    timeout: int = TIME_LIMIT_SECONDS  # seconds the driver waits for the program to end
     screenshots: list[str] = field(default_factory=list)
     files: dict[str, str | bytes | None] = field(default_factory=dict)
     files_holding: dict[str, list[str]] = field(default_factory=dict)

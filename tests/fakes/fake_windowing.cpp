@@ -109,13 +109,24 @@ std::uint32_t FakeWindowing::WindowThreadId(platform::WindowHandle window) noexc
 bool FakeWindowing::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) noexcept {
   calls.push_back((attach ? "attach " : "detach ") + std::to_string(from) + " " +
                   std::to_string(to));
-  return !faults_.ShouldFail(Operation::WindowingAttachThreadInput);
+  // No thread, or a thread to itself, cannot be attached.
+  if (faults_.ShouldFail(Operation::WindowingAttachThreadInput) || from == 0 || to == 0 ||
+      from == to) {
+    return false;
+  }
+  if (attach) return attached.insert({from, to}).second;
+  return attached.erase({from, to}) > 0;
 }
 
 bool FakeWindowing::SetForegroundWindow(platform::WindowHandle window) noexcept {
   calls.push_back("foreground " + Hex(window));
-  if (faults_.ShouldFail(Operation::WindowingSetForegroundWindow) || refuseForeground ||
-      !Get(window)) {
+  const Window* target = Get(window);
+  if (faults_.ShouldFail(Operation::WindowingSetForegroundWindow) || refuseForeground || !target) {
+    return false;
+  }
+  const Window* current = Get(foreground);
+  if (foregroundLocked && current && target->threadId != current->threadId &&
+      !attached.contains({target->threadId, current->threadId})) {
     return false;
   }
   foreground = window;

@@ -36,6 +36,12 @@ class FakeWindowing : public platform::Windowing {
   std::size_t OpenHandleCount() const { return handles_.size(); }
 
   bool refuseForeground = false;
+  // As Windows keeps the foreground from a program the user is not working
+  // in: while locked, the foreground goes only to a window whose thread has
+  // its input attached to the foreground window's thread.
+  bool foregroundLocked = false;
+  // The attached threads' input, as (from, to) pairs.
+  std::set<std::pair<std::uint32_t, std::uint32_t>> attached;
   platform::WindowHandle foreground = 0;
   std::vector<std::string> calls;  // "restore 0x..", "attach a b", "detach a b", "foreground 0x.."
   std::pair<int, int> twipsPerPixel{15, 15};

@@ -49,6 +49,29 @@ TEST_F(CommandLineTest, ParserSplitsOnBlanksAndTabsAndGroupsByQuotes) {
   }
 }
 
+// Each application's failure box carries that application's title, in the
+// run's language: on a machine without any of them, each one fails, but for
+// the word processor, whose installer is passed over when it is missing.
+TEST_F(CommandLineTest, EachApplicationsFailureBoxCarriesItsOwnTitle) {
+  using Titles = std::vector<std::string>;
+  const Titles english = {"VELTA/Word Translation", "VELTA/Excel Translation",
+                          "VELTA/PowerPoint Translation", "VELTA/Acrobat Translation",
+                          "VELTA/Acrobat Translation(Reader)"};
+  const Titles japanese = {"VELTA/Word 連携翻訳", "VELTA/Excel 連携翻訳",
+                           "VELTA/PowerPoint 連携翻訳", "VELTA/Acrobat 連携翻訳",
+                           "VELTA/Acrobat 連携翻訳(Reader)"};
+  for (const bool inJapanese : {false, true}) {
+    Restart();
+    GlobalSettings.Lang = inJapanese ? "JPN" : "ENG";
+    frmSetup();
+    std::vector<std::string> words{"", "-W", "-E", "-P", "-AF", "-AR", "-O"};
+    ExecCommandLine(words);
+    Titles titles;
+    for (const auto& box : machine.messageBoxes.shown) titles.push_back(box.title);
+    EXPECT_EQ(titles, inJapanese ? japanese : english);
+  }
+}
+
 TEST_F(CommandLineTest, AnEmptyListGrowsAsWordsCome) {
   machine.processes.commandLine = "\" \"-W";
   std::vector<std::string> words;

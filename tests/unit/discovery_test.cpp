@@ -1,5 +1,8 @@
 #include "coordination/discovery.h"
 
+#include <string>
+#include <vector>
+
 #include "core/versions.h"
 #include "machine_test.h"
 
@@ -19,17 +22,46 @@ class DiscoveryTest : public MachineTest {
   }
 };
 
-TEST_F(DiscoveryTest, TheNewestOfficeVersionWinsAndOffice97CountsAsAbsent) {
-  RegisterOffice("12.0", "Word");
-  RegisterOffice("11.0", "Word");
-  RegisterOffice("9.0", "Excel");
-  RegisterOffice("10.0", "Excel");
-  RegisterOffice("8.0", "PowerPoint");
-  machine.registry.AddKey("HKLM\\Software\\Microsoft\\Office\\11.0\\PowerPoint\\InstallRoot");
-  DiscoverApplications();
-  EXPECT_EQ(GlobalSettings.WordVersion, "12.0");
-  EXPECT_EQ(GlobalSettings.ExcelVersion, "10.0");
-  EXPECT_EQ(GlobalSettings.PowerPointVersion, "") << "an 8.0 entry, and a key without Path";
+// Each Office application is known by the newest version with an
+// InstallRoot "Path"; Office 97 is too old to count, a key without "Path"
+// does not. The other two applications are registered under another
+// version, so that a row reading another's key shows.
+TEST_F(DiscoveryTest, EachOfficeApplicationIsKnownByItsNewestVersion) {
+  using G = GlobalSettingsRecord;
+  struct App {
+    const char* name;
+    std::string G::*version;
+  };
+  const App apps[] = {{"Word", &G::WordVersion},
+                      {"Excel", &G::ExcelVersion},
+                      {"PowerPoint", &G::PowerPointVersion}};
+  struct Case {
+    std::vector<const char*> withPath;
+    std::vector<const char*> withoutPath;
+    const char* found;
+  };
+  const Case cases[] = {
+      {{"11.0", "12.0"}, {}, "12.0"},
+      {{"9.0", "10.0"}, {}, "10.0"},
+      {{"9.0", "11.0"}, {"12.0"}, "11.0"},
+      {{"8.0"}, {"11.0"}, ""},
+      {{}, {}, ""},
+  };
+  for (const App& app : apps) {
+    for (const Case& c : cases) {
+      machine.registry.Clear();
+      for (const App& other : apps) {
+        if (&other != &app) RegisterOffice("9.0", other.name);
+      }
+      for (const char* version : c.withPath) RegisterOffice(version, app.name);
+      for (const char* version : c.withoutPath) {
+        machine.registry.AddKey(std::string("HKLM\\Software\\Microsoft\\Office\\") + version +
+                                "\\" + app.name + "\\InstallRoot");
+      }
+      DiscoverApplications();
+      EXPECT_EQ(GlobalSettings.*app.version, c.found) << app.name << " " << c.found;
+    }
+  }
 }
 
 TEST_F(DiscoveryTest, EveryCallStartsFromScratch) {
@@ -88,20 +120,52 @@ TEST_F(DiscoveryTest, AnExpandableAdobeInstallPathIsExpanded) {
   EXPECT_EQ(GlobalSettings.AcrobatPluginDir, "C:\\Acro\\plug_ins\\VELTA");
 }
 
-TEST_F(DiscoveryTest, AnAdobeVersionCountsOnlyWithAVisibleProgramFile) {
-  RegisterAdobe("Adobe Acrobat", "7.0", "C:\\Acro7\\");
-  RegisterAdobe("Adobe Acrobat", "6.0", "C:\\Acro6\\");
-  RegisterAdobe("Acrobat Reader", "7.0", "C:\\Reader7\\");
-  RegisterAdobe("Acrobat Reader", "5.0", "C:\\Reader5\\");
-  machine.files.AddFile("C:\\Acro7\\Acrobat.exe", "", platform::kAttrHidden);
-  machine.files.AddFile("C:\\Acro6\\Acrobat.exe", "", platform::kAttrReadOnly);
-  machine.files.AddFile("C:\\Reader7\\AcroRd32.exe", "", platform::kAttrSystem);
-  machine.files.AddFile("C:\\Reader5\\AcroRd32.exe", "", platform::kAttrNormal);
-  DiscoverApplications();
-  EXPECT_EQ(GlobalSettings.AcrobatVersion, "6.0");
-  EXPECT_EQ(GlobalSettings.AcrobatPluginDir, "C:\\Acro6\\plug_ins\\VELTA");
-  EXPECT_EQ(GlobalSettings.ReaderVersion, "5.0");
-  EXPECT_EQ(GlobalSettings.ReaderPluginDir, "C:\\Reader5\\plug_ins\\VELTA");
+// Of Acrobat and of Reader, the newest version whose program file a lookup
+// sees counts: a hidden or system file is none, a read-only one is.
+TEST_F(DiscoveryTest, EachAdobeReaderIsKnownByItsNewestVersionWithAVisibleProgramFile) {
+  using G = GlobalSettingsRecord;
+  struct Reader {
+    const char* product;
+    const char* programFile;
+    std::string G::*version;
+    std::string G::*pluginDir;
+  };
+  const Reader readers[] = {
+      {"Adobe Acrobat", "Acrobat.exe", &G::AcrobatVersion, &G::AcrobatPluginDir},
+      {"Acrobat Reader", "AcroRd32.exe", &G::ReaderVersion, &G::ReaderPluginDir},
+  };
+  struct Installed {
+    const char* version;
+    std::uint32_t attributes;
+  };
+  struct Case {
+    std::vector<Installed> installed;
+    const char* found;  // "" when none counts
+  };
+  const Case cases[] = {
+      {{{"7.0", platform::kAttrNormal}, {"6.0", platform::kAttrArchive}}, "7.0"},
+      {{{"5.0", platform::kAttrArchive}, {"6.0", platform::kAttrReadOnly}}, "6.0"},
+      {{{"7.0", platform::kAttrHidden}, {"6.0", platform::kAttrReadOnly}}, "6.0"},
+      {{{"7.0", platform::kAttrSystem}, {"5.0", platform::kAttrNormal}}, "5.0"},
+      {{{"7.0", platform::kAttrHidden}}, ""},
+  };
+  for (const Reader& reader : readers) {
+    for (const Case& c : cases) {
+      machine.registry.Clear();
+      for (const Installed& installed : c.installed) {
+        const std::string folder = std::string("C:\\") + reader.product + " " + installed.version;
+        RegisterAdobe(reader.product, installed.version, folder);
+        machine.files.AddFile(folder + "\\" + reader.programFile, "", installed.attributes);
+      }
+      DiscoverApplications();
+      const std::string shown = std::string(reader.product) + " " + c.found;
+      EXPECT_EQ(GlobalSettings.*reader.version, c.found) << shown;
+      const std::string expectedDir =
+          *c.found ? std::string("C:\\") + reader.product + " " + c.found + "\\plug_ins\\VELTA"
+                   : "";
+      EXPECT_EQ(GlobalSettings.*reader.pluginDir, expectedDir) << shown;
+    }
+  }
 }
 
 // The plug-in set-up is asked for a reader by its option even when none was

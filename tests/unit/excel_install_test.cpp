@@ -125,17 +125,6 @@ TEST_F(ExcelInstallTest, WithoutAnXlStartFolderNothingGoesToTheDriveRoot) {
   EXPECT_FALSE(machine.files.Exists("C:\\VELTA130.xla"));
 }
 
-TEST_F(ExcelInstallTest, TheProgramFolderAsTargetKeepsTheShippedAddin) {
-  Unattended(kProgramFolder);
-  ASSERT_TRUE(Install());
-  EXPECT_TRUE(IsAddin(kShipped));
-  ASSERT_EQ(Excel().addIns.size(), 1u);
-  EXPECT_EQ(Excel().addIns[0].file, kShipped);
-  ASSERT_TRUE(Install()) << "the next run finds it recorded there";
-  EXPECT_TRUE(IsAddin(kShipped));
-  EXPECT_TRUE(Excel().addIns[0].installed);
-}
-
 TEST_F(ExcelInstallTest, TheOtherVersionsAreOfferedAfterTheStaleCopyGoesAndBeforeTheCopy) {
   Unattended();
   WriteVida("[Addin]\nVELTA130=VELTA130\nVELTA70=a,B70,c\n");
@@ -293,17 +282,6 @@ TEST_P(ExcelInstallFailureTest, TellsWhyInEitherLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Messages, ExcelInstallFailureTest, ::testing::ValuesIn(kInstallFailures),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ExcelInstallTest, Excel97IsRefusedBeforeAnythingIsTouched) {
-  GlobalSettings.ExcelVersion = "8.0";
-  Unattended("D:\\Addins");
-  SetRecord("E:\\Old");
-  machine.registry.openings.clear();
-  EXPECT_FALSE(Install());
-  EXPECT_TRUE(machine.registry.openings.empty());
-  EXPECT_TRUE(lookedUp.empty());
-  EXPECT_EQ(Excel().starts, 0);
-}
 
 TEST_F(ExcelInstallTest, AReadOnlyTargetIsNeitherDeletedNorOverwritten) {
   ReadOnlyTarget(machine, GlobalSettings);

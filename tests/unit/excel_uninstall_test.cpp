@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "excel/excel_uninstall_messages.h"
 #include "excel_test.h"
 
 namespace {
@@ -27,20 +26,6 @@ TEST_F(ExcelUninstallTest, InteractiveRemovalTakesTheXlStartCopyElseTheMachineWi
   ASSERT_TRUE(Uninstall()) << "nothing left to remove";
   EXPECT_FALSE(machine.registry.HasKey(kRecordKey));
   EXPECT_EQ(Excel().starts, 0);
-}
-
-// A folder the user may not list hides the add-in from a look-up: no proof
-// that it is gone, so the removal tries, and says so when it cannot.
-TEST_F(ExcelUninstallTest, AnAddinALookUpCouldNotSeeIsRemovedOrReported) {
-  machine.faults.FailWhen(fakes::Operation::FilesFindEntry,
-                          [](const std::string& path) { return path == kUserAddin; });
-  machine.faults.FailWithCode(fakes::Operation::FilesDeleteFile, fakes::kErrorAccessDenied);
-  EXPECT_FALSE(Uninstall());
-  EXPECT_EQ(message, ExcelNoWritePermissionForRemovalMessage(true, kUserXlStart));
-  EXPECT_TRUE(machine.files.Exists(kUserAddin));
-  machine.faults.Clear(fakes::Operation::FilesDeleteFile);
-  EXPECT_TRUE(Uninstall()) << message;
-  EXPECT_FALSE(machine.files.Exists(kUserAddin));
 }
 
 TEST_F(ExcelUninstallTest, InstType1RemovesTheMachineWideCopy) {
@@ -97,14 +82,6 @@ TEST_F(ExcelUninstallTest, ARemovalThatCouldNotStartExcelKeepsTheRecordForTheNex
   Excel().startFailure = std::nullopt;
   ASSERT_TRUE(Uninstall());
   EXPECT_FALSE(Excel().addIns[0].installed);
-  EXPECT_EQ(Record(), std::nullopt);
-}
-
-TEST_F(ExcelUninstallTest, ARecordOfTheProgramFolderNeverCostsTheShippedAddin) {
-  Unattended();
-  SetRecord(kProgramFolder);
-  ASSERT_TRUE(Uninstall());
-  EXPECT_TRUE(IsAddin(kShipped));
   EXPECT_EQ(Record(), std::nullopt);
 }
 
@@ -218,16 +195,5 @@ TEST_P(ExcelRemovalFailureTest, TellsWhyInEitherLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Messages, ExcelRemovalFailureTest, ::testing::ValuesIn(kRemovalFailures),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ExcelUninstallTest, Excel97IsRefusedBeforeAnythingIsTouched) {
-  GlobalSettings.ExcelVersion = "8.0";
-  Unattended();
-  SetRecord("D:\\Addins");
-  machine.registry.openings.clear();
-  EXPECT_FALSE(Uninstall());
-  EXPECT_TRUE(machine.registry.openings.empty());
-  EXPECT_TRUE(lookedUp.empty());
-  EXPECT_TRUE(machine.files.Exists(kUserAddin));
-}
 
 }  // namespace

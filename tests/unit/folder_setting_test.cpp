@@ -8,8 +8,6 @@
 
 #include "machine_test.h"
 #include "startup/main.h"
-#include "word/word_install_messages.h"
-#include "word/word_uninstall_messages.h"
 
 namespace {
 
@@ -231,7 +229,16 @@ TEST_F(CommandLineFolderTest, AFolderThatNamesNoneGetsTheApplicationsNoFolderMes
   Start("-W C:\\ -E \\ -P C:");
   const auto& shown = machine.messageBoxes.shown;
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0].text, NoStartupFolderMessage());
+  EXPECT_EQ(shown[0].text,
+            "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
+            "is not configured.  Please perform the following steps to configure [Startup] "
+            "folder: 1)\r\n"
+            "Select [Options...] command from [Tools] menu of Microsoft Word. 2) [Options] dialog "
+            "box appears.\r\n"
+            "Select [File Locations] tab. 3) Select [Startup] under [File Types].\r\n"
+            "4) Click [Modify] and select an appropriate folder.\r\n"
+            "\r\n"
+            "After configuring [Startup] folder, please reinstall.");
   EXPECT_EQ(shown[1].text,
             "VELTA/Excel Translation installation failed.\r\n"
             "Please refer to [Precaution on Installing Application Translation] in Help.");
@@ -283,7 +290,17 @@ TEST_F(CommandLineFolderTest, ARecordIsMadeFullAndARootInItIsNoFolder) {
     if (!named) {
       // Word's and Excel's removal tell that they found no folder; PowerPoint's has none to use.
       ASSERT_EQ(machine.messageBoxes.shown.size(), 2u);
-      EXPECT_EQ(machine.messageBoxes.shown[0].text, WordSettingsProblemMessage());
+      EXPECT_EQ(machine.messageBoxes.shown[0].text,
+                "A problem was found in Word environment settings.\r\n"
+                "\r\n"
+                "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
+                "is not configured.\r\n"
+                "Please perform the following steps to verify [Startup] folder.\r\n"
+                "\r\n"
+                "  1) Select [Options...] command from [Tools] menu of Microsoft Word.\r\n"
+                "  2) [Options] dialog box appears.  Select [File Locations] tab.\r\n"
+                "  3) Select [Startup] under [File Types] to check whether the folder is "
+                "correctly configured.");
       EXPECT_EQ(machine.messageBoxes.shown[1].text,
                 "76 Path not found\r\nProcessing will be terminated.");
     }

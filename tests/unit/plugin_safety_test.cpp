@@ -21,8 +21,13 @@ TEST_F(PluginTest, AReaderThatWasNotFoundHasNoFolderToTouch) {
             "  2)  Acrobat がｲﾝｽﾄｰﾙされているﾌｫﾙﾀﾞが書き込み可能か。\r"
             "  3)  ｾｯﾄｱｯﾌﾟに必要なﾌｧｲﾙが存在するか。");
   EXPECT_FALSE(Reader(true));
-  EXPECT_EQ(message.substr(0, message.find('\r')),
-            "VELTA/Acrobat連携(Reader)のｲﾝｽﾄｰﾙに失敗しました。");
+  EXPECT_EQ(message,
+            "VELTA/Acrobat連携(Reader)のｲﾝｽﾄｰﾙに失敗しました。\r"
+            "以下の点を確認してください。\r"
+            "\r"
+            "  1)  Adobe Reader/Acrobat Reader を終了しているか。\r"
+            "  2)  Adobe Reader/Acrobat Reader がｲﾝｽﾄｰﾙされているﾌｫﾙﾀﾞが書き込み可能か。\r"
+            "  3)  ｾｯﾄｱｯﾌﾟに必要なﾌｧｲﾙが存在するか。");
   EXPECT_EQ(Record(), 0x7u) << "nothing installed, nothing marked";
 
   message = "untouched";

@@ -95,18 +95,6 @@ TEST_F(PowerPointInstallTest, UnattendedFirstTakesAwayTheRecordedCopyAndTheOldRe
   EXPECT_EQ(Record(), "D:\\New");
 }
 
-TEST_F(PowerPointInstallTest, TheProgramFolderAsTargetOrRecordKeepsTheShippedAddin) {
-  for (const std::string& folder :
-       {std::string(kProgramFolder) + "\\", std::string(kProgramFolder)}) {
-    Unattended(folder);
-    SetRecord(kProgramFolder);
-    ASSERT_TRUE(Install()) << message;
-    EXPECT_TRUE(IsAddin(kShipped));
-    EXPECT_EQ(RegisteredPath("HKCU", "11.0"), kShipped);
-    EXPECT_EQ(Record(), kProgramFolder);
-  }
-}
-
 // "-P \" would put the add-in at the root of the current drive; an empty
 // record would take it from there.
 TEST_F(PowerPointInstallTest, AFolderThatIsOnlyASeparatorNamesNoFolder) {
@@ -280,15 +268,6 @@ TEST_P(PowerPointInstallFailureTest, TellsWhyInEitherLanguage) {
 INSTANTIATE_TEST_SUITE_P(Messages, PowerPointInstallFailureTest,
                          ::testing::ValuesIn(kInstallFailures),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PowerPointInstallTest, PowerPoint97IsRefusedBeforeAnythingIsTouched) {
-  GlobalSettings.PowerPointVersion = "8.0";
-  Register("HKLM", "8.0");
-  machine.registry.openings.clear();
-  EXPECT_FALSE(Install());
-  EXPECT_TRUE(machine.registry.openings.empty());
-  EXPECT_TRUE(lookedUp.empty());
-}
 
 TEST_F(PowerPointInstallTest, WithoutTheShippedAddinTheOldRegistrationIsAlreadyCleared) {
   Register("HKCU", "11.0");

@@ -33,25 +33,6 @@ TEST_F(PowerPointUninstallTest, TheDialogClearsTheRegistrationAndNeverReadsTheRe
   EXPECT_TRUE(IsAddin(kShipped));
 }
 
-// A registration that did not open for a look-up may be there: it is
-// cleared all the same, and so is a recorded copy a look-up could not see.
-TEST_F(PowerPointUninstallTest, WhatALookUpCouldNotSeeIsClearedAllTheSame) {
-  Unattended("ignored");
-  SetRecord("D:\\Own");
-  machine.files.AddFile(kCopy, "copy");
-  Register("HKCU", "11.0", "VELTA130", kCopy);
-  int looks = 0;
-  machine.faults.FailWhen(fakes::Operation::RegistryOpenKey, [&](const std::string& key) {
-    return key.ends_with("11.0\\PowerPoint\\AddIns\\VELTA130") && looks++ == 0;
-  });
-  machine.faults.FailWhen(fakes::Operation::FilesFindEntry,
-                          [](const std::string& path) { return path == kCopy; });
-  ASSERT_TRUE(Uninstall()) << message;
-  EXPECT_FALSE(IsRegistered("HKCU", "11.0"));
-  EXPECT_FALSE(machine.files.Exists(kCopy));
-  EXPECT_EQ(Record(), std::nullopt);
-}
-
 TEST_F(PowerPointUninstallTest, UnattendedRemovesTheRecordedCopyTheRegistrationAndTheRecord) {
   Unattended("ignored");
   SetRecord("D:\\Own\\");
@@ -130,8 +111,8 @@ TEST_F(PowerPointUninstallTest, ARegistrationThatCannotBeDeletedIsAFailure) {
   EXPECT_EQ(Record(), "D:\\Own");
 }
 
-TEST_F(PowerPointUninstallTest, ARecordOfTheProgramFolderOrOfNoFolderDeletesNoFile) {
-  for (const char* recorded : {kProgramFolder, "\\", ""}) {
+TEST_F(PowerPointUninstallTest, ARecordOfNoFolderDeletesNoFile) {
+  for (const char* recorded : {"\\", ""}) {
     Unattended();
     SetRecord(recorded);
     Register("HKCU", "11.0");

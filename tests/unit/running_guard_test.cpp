@@ -93,6 +93,50 @@ TEST_F(RunningGuardTest, ExcelAndPowerPointInJapaneseWithoutTheHint) {
   EXPECT_EQ(box.title, "連携翻訳のｾｯﾄｱｯﾌﾟ");
 }
 
+// Each guarded application running alone: its name in the list, and the
+// Outlook hint with Word alone, which Outlook may hold as its mail editor.
+TEST_F(RunningGuardTest, EachApplicationIsListedByItsNameAndOnlyWordBringsTheHint) {
+  auto& s = GlobalSettings;
+  struct Case {
+    const char* listed;
+    bool hint;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"  Word", true,
+       [&] {
+         Coordinate(s.WordVersion, s.WordLinked, "11.0");
+         Run("Word.Application.11");
+       }},
+      {"  Excel", false,
+       [&] {
+         Coordinate(s.ExcelVersion, s.ExcelLinked, "11.0");
+         Run("Excel.Application.11");
+       }},
+      {"  PowerPoint", false,
+       [&] {
+         Coordinate(s.PowerPointVersion, s.PowerPointLinked, "11.0");
+         Run("PowerPoint.Application.11");
+       }},
+      {"  Acrobat / Reader", false,
+       [&] {
+         Coordinate(s.AcrobatVersion, s.AcroLinked, "7.0");
+         machine.windowing.AddWindow(3, "AdobeAcrobat");
+       }},
+  };
+  for (const Case& c : cases) {
+    GlobalSettings = {};
+    machine.messageBoxes.shown.clear();
+    c.run();
+    static_cast<void>(CheckRunningProducts());  // only the box it shows matters here
+    ASSERT_EQ(machine.messageBoxes.shown.size(), 1u) << c.listed;
+    const std::string& text = machine.messageBoxes.shown[0].text;
+    EXPECT_NE(text.find("\r\n\r\n" + std::string(c.listed) + "\r\n\r\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Outlook") != std::string::npos, c.hint) << text;
+  }
+}
+
 TEST_F(RunningGuardTest, OnlyCoordinatedApplicationsAreListed) {
   auto& s = GlobalSettings;
   s.Lang = "JPN";
@@ -139,12 +183,6 @@ TEST_F(RunningGuardTest, NothingRunningThatMattersMeansIgnoreWithoutABox) {
          s.AcrobatVersion = "7.0";
          machine.windowing.AddWindow(3, "AdobeAcrobat");
        }},
-      {"the running-object check fails",
-       [&] {
-         Coordinate(s.WordVersion, s.WordLinked, "11.0");
-         Run("Word.Application.11");
-         machine.faults.Fail(fakes::Operation::AutomationIsRunning);
-       }},
   };
   for (const auto& c : cases) {
     GlobalSettings = {};
@@ -153,6 +191,37 @@ TEST_F(RunningGuardTest, NothingRunningThatMattersMeansIgnoreWithoutABox) {
     EXPECT_EQ(CheckRunningProducts(), 5) << c.name;
     EXPECT_TRUE(machine.messageBoxes.shown.empty()) << c.name;
   }
+}
+
+// A running check that fails counts as "not running", for that application
+// alone: Word, running but not seen, is neither listed nor hinted at, while
+// Excel, seen, is; IsAppRunning says no and leaves the message alone.
+TEST_F(RunningGuardTest, AFailedRunningCheckCountsAsNotRunningForThatApplicationAlone) {
+  auto& s = GlobalSettings;
+  Coordinate(s.WordVersion, s.WordLinked, "11.0");
+  Coordinate(s.ExcelVersion, s.ExcelLinked, "11.0");
+  Run("Word.Application.11");
+  Run("Excel.Application.11");
+  machine.faults.FailWhen(fakes::Operation::AutomationIsRunning, [](const std::string& className) {
+    return className == "Word.Application.11";
+  });
+  machine.messageBoxes.answers = {3};
+  EXPECT_EQ(CheckRunningProducts(), 3);
+  ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
+  EXPECT_EQ(machine.messageBoxes.shown[0].text,
+            "Because the following products are running, \r\n"
+            "the coordinated translation functions will not be uninstalled.\r\n\r\n"
+            "  Excel\r\n\r\n"
+            "Please quit the target products and push the [Retry] button.\r\n"
+            "\r\nTo abort uninstallation, push the [Abort] button.\r\n"
+            "To continue uninstallation, push the [Ignore] button.");
+  std::string message = "untouched";
+  EXPECT_FALSE(IsAppRunning("Word", "11.0", message));
+  EXPECT_EQ(message, "untouched");
+
+  machine.faults.Fail(fakes::Operation::AutomationIsRunning);
+  EXPECT_EQ(CheckRunningProducts(), 5) << "nothing seen running";
+  EXPECT_EQ(machine.messageBoxes.shown.size(), 1u) << "no second box";
 }
 
 }  // namespace

@@ -80,15 +80,32 @@ TEST_F(SingleInstanceTest, ASecondStartRestoresTheMinimisedFirstDialogAndEndsSil
   EXPECT_TRUE(machine.windowing.MutexExists(kName)) << "the first copy still holds its own";
 }
 
-TEST_F(SingleInstanceTest, AHiddenFirstDialogIsBroughtForwardWithoutRestoring) {
+// A first copy at work unattended has its dialog hidden: it is brought
+// forward as it is, not shown. Windows hands the foreground on only to a
+// window whose thread shares the foreground thread's input, and the
+// attachment ends with the request; a refusal all the same leaves the
+// foreground where it was, and this copy ends either way.
+class HiddenFirstDialogTest : public SingleInstanceTest,
+                              public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HiddenFirstDialogTest, IsBroughtForwardWithoutBeingShown) {
+  const bool refused = GetParam();
   const auto other = StartOtherCopy(/*minimised=*/false);
-  machine.windowing.refuseForeground = true;
+  machine.windowing.Get(other)->visible = false;
+  const auto before = machine.windowing.foreground;
+  machine.windowing.foregroundLocked = true;
+  machine.windowing.refuseForeground = refused;
   Main();
-  const std::vector<std::string> expected = {"attach 7 9", "foreground " + Hex(other),
-                                             "detach 7 9"};
-  EXPECT_EQ(machine.windowing.calls, expected);
+  EXPECT_EQ(machine.windowing.foreground, refused ? before : other);
+  EXPECT_FALSE(machine.windowing.Get(other)->visible) << "not shown";
+  EXPECT_TRUE(machine.windowing.attached.empty()) << "the threads' input is detached again";
   EXPECT_TRUE(machine.messageBoxes.shown.empty());
+  EXPECT_FALSE(machine.formHost.created) << "the second copy makes no window";
+  EXPECT_TRUE(machine.components.calls.empty()) << "the second copy stops before any work";
 }
+
+INSTANTIATE_TEST_SUITE_P(Foreground, HiddenFirstDialogTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Refused" : "Granted"; });
 
 // A copy run by another user, or elevated, holds a mutex this user may not
 // open; it is a copy all the same.

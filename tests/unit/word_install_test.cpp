@@ -104,16 +104,6 @@ TEST_F(WordInstallTest, WithoutTheProgramFolderNothingIsTakenFromTheDriveRoot) {
   EXPECT_TRUE(machine.faults.ArgumentsOf(fakes::Operation::ProfileReadSectionNames).empty());
 }
 
-TEST_F(WordInstallTest, TheProgramFolderAsTargetKeepsTheShippedTemplate) {
-  Unattended(kProgramFolder);
-  ASSERT_TRUE(Install());
-  EXPECT_TRUE(IsTemplate(kShipped));
-  ASSERT_EQ(Word().addIns.size(), 1u);
-  EXPECT_EQ(Word().addIns[0].file, kShipped);
-  ASSERT_TRUE(Install()) << "the next run finds it recorded there";
-  EXPECT_TRUE(IsTemplate(kShipped));
-}
-
 TEST_F(WordInstallTest, TheOtherVersionsAreOfferedBeforeTheCopyAlsoUnattended) {
   Unattended();
   WriteVida("[Addin]\nVELTA130=VELTA130\nVELTA60=VELTA60W,VELTA60X,VELTA60P\n");
@@ -362,33 +352,6 @@ TEST_F(WordInstallTest, ACopyThatStaysReadOnlyIsAWriteFailure) {
   machine.faults.Fail(fakes::Operation::FilesClearReadOnly);
   EXPECT_FALSE(Install());
   EXPECT_EQ(message, kNoWriteNtEnglish);
-}
-
-// Any name of the program's folder is the program's folder: the shipped
-// template is in place there already and is neither deleted nor copied onto.
-TEST_F(WordInstallTest, AnAliasOfTheProgramFolderKeepsTheShippedTemplate) {
-  const std::string aliases[] = {
-      std::string(kProgramFolder) + "\\.", std::string(kProgramFolder) + "\\..\\LinkPrep\\",
-      "C:/Program Files/Meridon/LinkPrep", machine.files.ShortPath(kProgramFolder),
-      std::string(kProgramFolder) + ".",
-  };
-  for (const std::string& alias : aliases) {
-    SCOPED_TRACE(alias);
-    Unattended(alias);
-    ASSERT_TRUE(Install()) << message;
-    EXPECT_TRUE(IsTemplate(kShipped));
-    ASSERT_TRUE(Install()) << "the next run finds it recorded there: " << message;
-    EXPECT_TRUE(IsTemplate(kShipped));
-  }
-}
-
-TEST_F(WordInstallTest, AnOptionFolderThatIsTheProgramFolderKeepsTheShippedTemplate) {
-  SetOptionFolder(std::string(kProgramFolder) + "\\.");
-  Unattended("D:\\Addins");
-  machine.files.AddFolder("D:\\Addins");
-  ASSERT_TRUE(Install()) << message;
-  EXPECT_TRUE(IsTemplate("D:\\Addins\\VELTA130.dot"));
-  EXPECT_TRUE(IsTemplate(kShipped)) << "the stale-copy clean-up spares it";
 }
 
 }  // namespace

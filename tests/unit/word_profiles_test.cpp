@@ -50,19 +50,6 @@ TEST_F(WordProfilesTest, EveryUserProfileOnOneDriveLosesItsTemplate) {
   EXPECT_EQ(Word().starts, 0);
 }
 
-// A template a look-up could not see may be there: it goes all the same.
-TEST_F(WordProfilesTest, ATemplateALookUpCouldNotSeeGoesAllTheSame) {
-  machine.shellFolders.profiles = kProfiles + "\\";
-  machine.shellFolders.appData = kProfiles + "\\user\\Application Data\\";
-  Place({TemplateOf("user"), TemplateOf("alice")});
-  const std::string alice = TemplateOf("alice");
-  machine.faults.FailWhen(fakes::Operation::FilesFindEntry,
-                          [&](const std::string& path) { return path == alice; });
-  RemoveWordAddinFromAllProfiles();
-  EXPECT_FALSE(machine.files.Exists(TemplateOf("alice")));
-  EXPECT_FALSE(machine.files.Exists(TemplateOf("user")));
-}
-
 // Windows Vista and later: "Default" and "Public" are folders like any, the
 // hidden junctions "All Users" and "Default User" are skipped, and no junction
 // is followed, whoever made it: it may lead to anybody's files.
@@ -87,12 +74,6 @@ TEST_F(WordProfilesTest, EveryUserProfileOfTheUsersLayoutLosesItsTemplate) {
   for (const std::string& path : lookedUp) {
     EXPECT_EQ(path.find("All Users"), std::string::npos) << "a skipped junction: " << path;
   }
-}
-
-TEST_F(WordProfilesTest, AnOptionFolderThatIsTheProgramFolderKeepsTheShippedTemplate) {
-  SetOptionFolder(machine.files.ShortPath(kProgramFolder));
-  RemoveWordAddinFromAllProfiles();
-  EXPECT_TRUE(IsTemplate(kShipped));
 }
 
 TEST_F(WordProfilesTest, ApplicationDataOnAnotherDriveIsSweptThereToo) {

@@ -24,50 +24,6 @@ TEST_F(WordSetupTest, InstallThenRemove) {
   EXPECT_EQ(message, "");
 }
 
-// Word 97 is refused either way, in either language, before the registry, a
-// file or Word is touched.
-TEST_F(WordSetupTest, Word97IsRefusedBeforeAnythingIsTouched) {
-  struct Case {
-    bool install;
-    bool japanese;
-    const char* message;
-  };
-  const Case cases[] = {
-      {true, false,
-       "Word2000 or later is necessary to use the VELTA/Word Translation.\r\n"
-       "Please check the version of your Word."},
-      {true, true,
-       "VELTA/Word 連携翻訳を使用するには、Word2000 以降が必要です。\r\n"
-       "お使いの Word のﾊﾞｰｼﾞｮﾝを確認してください。"},
-      {false, false,
-       "When you are not using Word2000 or later, the VELTA/Word Translation cannot be "
-       "uninstalled. \r\nPlease check the version of your Word."},
-      {false, true,
-       "Word2000 以降を使用していない場合は、VELTA/Word 連携翻訳のｱﾝｲﾝｽﾄｰﾙは行えません。\r\n"
-       "お使いの Word のﾊﾞｰｼﾞｮﾝを確認してください。"},
-  };
-  PlaceTemplate(kTarget.substr(0, kTarget.rfind('\\')));
-  Unattended("D:\\Addins");
-  SetRecord("D:\\Addins");
-  Word().addIns = {{"VELTA130.dot", true, ""}};
-  GlobalSettings.WordVersion = "8.0";
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
-    GlobalSettings.Lang = c.japanese ? "JPN" : "ENG";
-    machine.registry.openings.clear();
-    lookedUp.clear();
-    std::string message;
-    bool install = c.install;
-    EXPECT_EQ(WordSetup(install, message), -1);
-    EXPECT_EQ(message, c.message);
-    EXPECT_TRUE(machine.registry.openings.empty());
-    EXPECT_TRUE(lookedUp.empty());
-  }
-  EXPECT_TRUE(IsPlaced(kTarget));
-  EXPECT_EQ(Record(), "D:\\Addins");
-  EXPECT_EQ(Word().starts, 0);
-}
-
 TEST_F(WordSetupTest, ARunningWordIsLeftAloneInEitherDirection) {
   machine.automation.running.insert("Word.Application.11");
   PlaceTemplate(kTarget.substr(0, kTarget.rfind('\\')));

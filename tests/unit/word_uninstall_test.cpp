@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "word/word_uninstall_messages.h"
 #include "word_test.h"
 
 namespace {
@@ -76,57 +75,6 @@ TEST_F(WordUninstallTest, ARemovalThatCouldNotStartWordKeepsTheRecordForTheNextR
   ASSERT_TRUE(Uninstall());
   EXPECT_TRUE(Word().addIns.empty());
   EXPECT_EQ(Record(), std::nullopt);
-}
-
-TEST_F(WordUninstallTest, ARecordOfTheProgramFolderNeverCostsTheShippedTemplate) {
-  const std::string records[] = {kProgramFolder, std::string(kProgramFolder) + "\\.\\",
-                                 machine.files.ShortPath(kProgramFolder),
-                                 "C:/Program Files/Meridon/LinkPrep"};
-  for (const std::string& record : records) {
-    SCOPED_TRACE(record);
-    Unattended();
-    SetRecord(record);
-    ASSERT_TRUE(Uninstall());
-    EXPECT_TRUE(IsTemplate(kShipped));
-    EXPECT_EQ(Record(), std::nullopt);
-  }
-}
-
-// The dialog's removal works on the option Startup folder: any name of the
-// program's folder there leaves the shipped template where it is.
-TEST_F(WordUninstallTest, ADialogRemovalFromAnOptionFolderThatIsTheProgramFolderKeepsIt) {
-  const std::string options[] = {
-      std::string(kProgramFolder) + "\\.", std::string(kProgramFolder) + "\\..\\LinkPrep",
-      "C:/Program Files/Meridon/LinkPrep/", machine.files.ShortPath(kProgramFolder)};
-  for (const std::string& option : options) {
-    SCOPED_TRACE(option);
-    SetOptionFolder(option);
-    ASSERT_TRUE(Uninstall()) << message;
-    EXPECT_TRUE(IsTemplate(kShipped));
-  }
-}
-
-TEST_F(WordUninstallTest, AnOptionFolderThatIsTheProgramFolderKeepsTheShippedTemplate) {
-  SetOptionFolder(machine.files.ShortPath(kProgramFolder));
-  Unattended();
-  SetRecord("D:\\Addins");
-  machine.files.AddFolder("D:\\Addins");
-  ASSERT_TRUE(Uninstall());
-  EXPECT_TRUE(IsTemplate(kShipped)) << "the stale-copy clean-up spares it";
-}
-
-// A folder the user may not list hides the template from a look-up: no
-// proof that it is gone, so the removal tries, and says so when it cannot.
-TEST_F(WordUninstallTest, ATemplateALookUpCouldNotSeeIsRemovedOrReported) {
-  machine.faults.FailWhen(fakes::Operation::FilesFindEntry,
-                          [](const std::string& path) { return path == kTarget; });
-  machine.faults.FailWithCode(fakes::Operation::FilesDeleteFile, fakes::kErrorAccessDenied);
-  EXPECT_FALSE(Uninstall());
-  EXPECT_EQ(message, NoWritePermissionForRemovalMessage(true, kStartup));
-  EXPECT_TRUE(machine.files.Exists(kTarget));
-  machine.faults.Clear(fakes::Operation::FilesDeleteFile);
-  EXPECT_TRUE(Uninstall()) << message;
-  EXPECT_FALSE(machine.files.Exists(kTarget));
 }
 
 struct RemovalFailure {

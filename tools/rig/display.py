@@ -1,35 +1,31 @@
 """One Xvfb screen for a whole run: every Wine window needs a display."""
 import contextlib
 import os
+import select
 import subprocess
-import time
-from pathlib import Path
 
 SCREEN = "1024x768x24"
-
-
-def _display_numbers():
-    for number in range(90, 200):
-        if not Path(f"/tmp/.X{number}-lock").exists() and not Path(
-                f"/tmp/.X11-unix/X{number}").exists():
-            yield number
+# Xvfb tells when it takes connections; on a busy machine that may take as
+# long as a program's run, so it has longer than a run's time limit.
+READY_SECONDS = 60
 
 
 def _start_xvfb() -> tuple[subprocess.Popen, int]:
-    # Another run may take the same free number at the same moment: then
-    # that Xvfb gives up at once, and the next number is tried.
-    for number in _display_numbers():
-        server = subprocess.Popen(
-            ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp"],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        socket = Path(f"/tmp/.X11-unix/X{number}")
-        deadline = time.monotonic() + 10
-        while server.poll() is None and not socket.exists() and time.monotonic() < deadline:
-            time.sleep(0.05)
-        if server.poll() is None and socket.exists():
-            return server, number
-        server.kill()
-        server.wait()
+    """Xvfb takes a free display itself and writes its number, once it takes
+    connections, to the pipe it is given: the moment the screen is ready."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as ready:
+        told, _, _ = select.select([ready], [], [], READY_SECONDS)
+        number = ready.readline().strip() if told else ""
+    if number.isdigit():
+        return server, int(number)
+    server.kill()
+    server.wait()
     raise RuntimeError("Xvfb could not be started")
 
 

@@ -54,6 +54,10 @@ WINE_CHURN = [
      "colours and metrics Wine keeps for the session"),
 ]
 
+# What an expected change holds when its content is judged elsewhere: a log,
+# whose lines carry the time, is judged by the lines it must hold.
+ANY_CONTENT = object()
+
 VALUE_LINE = re.compile(r'^(@|"(?:[^"\\]|\\.)*")=(.*)$', re.DOTALL)
 ESCAPES = {"\\": "\\", '"': '"', "n": "\n", "r": "\r", "0": "\0"}
 
@@ -233,7 +237,7 @@ def _part_differences(kind: str, expected: dict[str, str], found: dict[str, str]
     lines += [f"not {kind}: {name}" for folded, (name, _) in wanted.items() if folded not in seen]
     lines += [f"{kind} {name}: {seen[folded][1]}\n    expected {content}"
               for folded, (name, content) in wanted.items()
-              if folded in seen and seen[folded][1] != content]
+              if folded in seen and content is not ANY_CONTENT and seen[folded][1] != content]
     return lines
 
 

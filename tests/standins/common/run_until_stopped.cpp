@@ -58,6 +58,18 @@ HANDLE CreateStopEvent(const std::wstring& name) {
   return CreateEventW(nullptr, TRUE, FALSE, name.c_str());
 }
 
+HANDLE CreateReadyEvent(const std::wstring& name) {
+  return CreateEventW(nullptr, TRUE, FALSE, name.c_str());
+}
+
+bool WaitUntilReady(const std::wstring& name, DWORD seconds) {
+  const HANDLE ready = CreateReadyEvent(name);
+  if (!ready) return false;
+  const bool set = WaitForSingleObject(ready, seconds * 1000) == WAIT_OBJECT_0;
+  CloseHandle(ready);
+  return set;
+}
+
 bool SignalStop(const std::wstring& name) {
   HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, name.c_str());
   if (!event) return false;

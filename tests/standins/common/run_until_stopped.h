@@ -1,7 +1,9 @@
 #pragma once
 // What the long-running stand-ins share: each stays until it is told to stop
 // (its window closed, its stop event signalled) and never past its time
-// limit, so that a failed test leaves no process behind.
+// limit, so that a failed test leaves no process behind; and each tells by
+// a ready event when it is what it stands for, so that a test waits for
+// exactly that moment instead of polling for it.
 #include <windows.h>
 
 #include <optional>
@@ -24,6 +26,13 @@ HWND CreateStopWindow(const wchar_t* className, const wchar_t* title, int showCo
 HANDLE CreateStopEvent(const std::wstring& name);
 // Signals the named stop event; whether a stand-in was there to get it.
 bool SignalStop(const std::wstring& name);
+
+// The named event a stand-in sets once it is ready and resets as it stops;
+// null on failure. Manual reset: it tells every waiter, however late.
+HANDLE CreateReadyEvent(const std::wstring& name);
+// Waits until the named ready event is set, at most the seconds; whether it
+// was. A waiter that comes first makes the event, and the stand-in sets that one.
+bool WaitUntilReady(const std::wstring& name, DWORD seconds);
 
 // Pumps messages until WM_QUIT, until stopEvent (which may be null) is
 // signalled, or until the time is up.

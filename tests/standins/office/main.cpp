@@ -4,7 +4,7 @@
 //   officestub.exe /automation APP VERSION          as COM starts it
 //   officestub.exe /run APP VERSION [SECONDS]       an instance the user has open
 //   officestub.exe /stop APP VERSION                stops that instance
-//   officestub.exe /wait APP VERSION [SECONDS]      waits until that instance runs (10 s)
+//   officestub.exe /wait APP VERSION [SECONDS]      waits until that instance runs (120 s)
 // APP is Word or Excel. Exit code: 0 done, 1 bad command line, 2 not done.
 #include <windows.h>
 
@@ -25,7 +25,6 @@ using officestub::OfficeApp;
 
 constexpr int kBadCommandLine = 1;
 constexpr int kNotDone = 2;
-constexpr DWORD kDefaultWaitSeconds = 10;
 
 using Words = std::vector<const wchar_t*>;
 
@@ -77,12 +76,11 @@ std::optional<OfficeApp> ParseApp(const Words& words) {
 }
 
 // A started instance takes a moment to register; whoever needs it running
-// waits for that rather than for a guessed time.
+// waits until it tells so, rather than for a guessed time.
 int Wait(const Words& words) {
   const auto app = ParseApp(words);
   if (!app || words.size() > 4) return kBadCommandLine;
-  const auto seconds =
-      words.size() == 4 ? standins::LifetimeSeconds(words[3]) : kDefaultWaitSeconds;
+  const auto seconds = standins::LifetimeSeconds(words.size() == 4 ? words[3] : nullptr);
   if (!seconds) return kBadCommandLine;
   return officestub::WaitForInstance(*app, *seconds) ? 0 : kNotDone;
 }

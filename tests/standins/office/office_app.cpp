@@ -54,6 +54,10 @@ std::wstring OfficeApp::StopEventName() const {
   return std::wstring(L"LinkPrepStandIns.Stop.") + Traits().name + L"." + std::to_wstring(version);
 }
 
+std::wstring OfficeApp::ReadyEventName() const {
+  return std::wstring(L"LinkPrepStandIns.Ready.") + Traits().name + L"." + std::to_wstring(version);
+}
+
 std::optional<AppKind> ParseAppKind(const wchar_t* name) {
   if (_wcsicmp(name, kWord.name) == 0) return AppKind::kWord;
   if (_wcsicmp(name, kExcel.name) == 0) return AppKind::kExcel;

@@ -38,6 +38,8 @@ struct OfficeApp {
   CLSID ClassId() const;
   // The named event that stops a running instance.
   std::wstring StopEventName() const;
+  // The event its running instance sets once it is registered as running.
+  std::wstring ReadyEventName() const;
 };
 
 inline constexpr int kMinVersion = 1;

@@ -7,7 +7,6 @@ namespace officestub {
 namespace {
 
 constexpr int kFailed = 2;
-constexpr DWORD kWaitPollMs = 20;
 
 // By the versioned name, as the program looks for a running application.
 bool IsRunning(const OfficeApp& app) {
@@ -24,6 +23,7 @@ bool IsRunning(const OfficeApp& app) {
 int RunInstance(const OfficeApp& app, DWORD seconds) {
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return kFailed;
   HANDLE stopEvent = standins::CreateStopEvent(app.StopEventName());
+  HANDLE readyEvent = standins::CreateReadyEvent(app.ReadyEventName());
   // Hidden, and only one way of several to stop it: Wine without a display makes none.
   const std::wstring title = app.VersionedProgId() + L" (LinkPrep stand-in)";
   standins::CreateStopWindow(L"LinkPrepStandIns.Office", title.c_str(), SW_HIDE);
@@ -33,9 +33,12 @@ int RunInstance(const OfficeApp& app, DWORD seconds) {
       RegisterActiveObject(application, app.ClassId(), ACTIVEOBJECT_STRONG, &registration);
   application->Release();
   if (SUCCEEDED(hr)) {
+    if (readyEvent) SetEvent(readyEvent);
     standins::PumpUntilStopped(stopEvent, seconds * 1000);
+    if (readyEvent) ResetEvent(readyEvent);
     RevokeActiveObject(registration, nullptr);
   }
+  if (readyEvent) CloseHandle(readyEvent);
   if (stopEvent) CloseHandle(stopEvent);
   CoUninitialize();
   return SUCCEEDED(hr) ? 0 : kFailed;
@@ -43,14 +46,12 @@ int RunInstance(const OfficeApp& app, DWORD seconds) {
 
 bool StopInstance(const OfficeApp& app) { return standins::SignalStop(app.StopEventName()); }
 
+// The instance tells when it is registered; the running-object table then
+// shows whether the program would find it.
 bool WaitForInstance(const OfficeApp& app, DWORD seconds) {
+  if (!standins::WaitUntilReady(app.ReadyEventName(), seconds)) return false;
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return false;
-  const ULONGLONG deadline = GetTickCount64() + seconds * 1000ULL;
-  bool running = IsRunning(app);
-  while (!running && GetTickCount64() < deadline) {
-    Sleep(kWaitPollMs);
-    running = IsRunning(app);
-  }
+  const bool running = IsRunning(app);
   CoUninitialize();
   return running;
 }

@@ -12,8 +12,8 @@ namespace officestub {
 int RunInstance(const OfficeApp& app, DWORD seconds);
 // Tells the running instance to stop; whether one was there.
 bool StopInstance(const OfficeApp& app);
-// Waits until an instance runs as the program finds it, by its class in the
-// running-object table; whether one did within the seconds.
+// Waits until an instance tells that it is registered, then asks the
+// running-object table for its class as the program does; whether it runs.
 bool WaitForInstance(const OfficeApp& app, DWORD seconds);
 
 }  // namespace officestub

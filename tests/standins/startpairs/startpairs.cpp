@@ -21,8 +21,10 @@
 namespace {
 
 constexpr DWORD kPollMilliseconds = 20;
+// A round's time, as long as a scenario's run may take; a copy closed as a
+// user closes it has as long to end, however busy the machine.
 constexpr DWORD kRoundMilliseconds = 30000;
-constexpr DWORD kCloseMilliseconds = 10000;
+constexpr DWORD kCloseMilliseconds = kRoundMilliseconds;
 constexpr int kBadArguments = 1;
 constexpr int kNotStarted = 2;
 

@@ -14,10 +14,6 @@ namespace {
 // A window is painted shortly after it becomes visible; its icon is
 // recognised and its picture taken from the screen, so both wait until then.
 constexpr DWORD kPaintSettleMs = 500;
-// A second copy that finds the first ends at once; one that waits for
-// something would hold the script up for good.
-constexpr ULONGLONG kSecondCopyPatienceMs = 5000;
-constexpr DWORD kSecondCopyPollMs = 10;
 
 struct WindowSearch {
   const WatchedProcess* watched;
@@ -139,8 +135,10 @@ bool Driver::Screenshot(HWND window, const std::wstring& name) {
   return true;
 }
 
-// Reported as "ran" with its time and exit code; a copy still running after
-// the patience has its windows reported and is ended, without a code.
+// Reported as "ran" with its time and exit code. A second copy that finds
+// the first ends at once, but on a busy machine "at once" may take long: it
+// has the driver's own time. One still running then has its windows
+// reported and is ended, without a code.
 bool Driver::RunAgain(const std::wstring& commandLine) {
   auto copy = commandLine.empty() ? std::nullopt : WatchedProcess::Start(commandLine, startFolder_);
   if (!copy) {
@@ -148,10 +146,7 @@ bool Driver::RunAgain(const std::wstring& commandLine) {
     return false;
   }
   const ULONGLONG started = GetTickCount64();
-  for (copy->Poll(); !copy->Ended(); copy->Poll()) {
-    if (GetTickCount64() - started >= kSecondCopyPatienceMs) break;
-    Sleep(kSecondCopyPollMs);
-  }
+  copy->WaitForEnd(started < deadline_ ? static_cast<DWORD>(deadline_ - started) : 0);
   JsonObject ran;
   ran.Add("event", std::wstring_view(L"ran"))
       .Add("pid", static_cast<long long>(copy->Id()))

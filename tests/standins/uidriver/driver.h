@@ -17,15 +17,17 @@ class Driver {
  public:
   // commandLine: what run-again starts, program: what run-with starts with
   // other arguments; both "" when the driver did not start the program.
-  // startFolder: where they start, as the first copy did.
+  // startFolder: where they start, as the first copy did. deadline: the
+  // tick count at which the driver's time is up, a second copy's too.
   Driver(ReportSink& sink, Script script, std::wstring shotsFolder, std::wstring commandLine,
-         std::wstring program, std::wstring startFolder)
+         std::wstring program, std::wstring startFolder, ULONGLONG deadline)
       : sink_(sink),
         script_(std::move(script)),
         shotsFolder_(std::move(shotsFolder)),
         commandLine_(std::move(commandLine)),
         program_(std::move(program)),
-        startFolder_(std::move(startFolder)) {}
+        startFolder_(std::move(startFolder)),
+        deadline_(deadline) {}
 
   // One look at the screen: new windows are reported, then the steps taken.
   void Poll(const WatchedProcess& watched);
@@ -46,6 +48,7 @@ class Driver {
   std::wstring commandLine_;
   std::wstring program_;
   std::wstring startFolder_;
+  ULONGLONG deadline_;
   std::vector<HWND> seen_;                    // in the order they appeared
   std::optional<std::vector<HWND>> awaited_;  // what was shown when a change was asked for
 };

@@ -54,9 +54,9 @@ int wmain(int argc, wchar_t** argv) {
   auto watched = Watch(*options, error);
   if (!watched) return Fail(error);
 
-  Driver driver(sink, std::move(*script), options->shotsFolder, options->runCommandLine,
-                options->runProgram, options->startFolder);
   const ULONGLONG deadline = GetTickCount64() + options->timeoutSeconds * 1000ULL;
+  Driver driver(sink, std::move(*script), options->shotsFolder, options->runCommandLine,
+                options->runProgram, options->startFolder, deadline);
   for (;;) {
     watched->Poll();
     if (watched->Ended()) break;

@@ -81,6 +81,10 @@ void WatchedProcess::Poll() {
   }
 }
 
+void WatchedProcess::WaitForEnd(DWORD milliseconds) {
+  if (process_) ended_ = WaitForSingleObject(process_, milliseconds) == WAIT_OBJECT_0;
+}
+
 bool WatchedProcess::Owns(DWORD processId) const {
   if (process_) return processId == processId_;
   if (!exeName_.empty()) return namedProcesses_.contains(processId);

@@ -25,6 +25,8 @@ class WatchedProcess {
 
   // Refreshes what is known about the process; call once per poll.
   void Poll();
+  // Waits at most the milliseconds for a process of one handle to end; Ended() then tells.
+  void WaitForEnd(DWORD milliseconds);
   bool Owns(DWORD processId) const;
   bool Ended() const { return ended_; }
   // The process's id; 0 when the driver watches processes by name or everyone's.
