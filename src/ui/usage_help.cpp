@@ -11,30 +11,11 @@
 namespace {
 
 constexpr long kInformationStyle = 64;  // OK button, information icon
-constexpr std::size_t kTabStop = 8;     // as the console and the message box set them
 
-// The columns a console gives the text: a full-width character takes two,
-// a half-width katakana one.
-std::size_t Columns(const std::string& text) {
-  std::size_t columns = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    const bool halfWidth = code < 0x1100 || (code >= 0xFF61 && code <= 0xFFDC);
-    columns += halfWidth ? 1 : 2;
-    i += length;
-  }
-  return columns;
-}
-
-// One entry: what is typed, and from the second tab stop on what it does.
+// One entry: what is typed, then what it does. No columns: a message box
+// draws in a proportional font, where no tab stop lines the entries up.
 std::string Entry(const std::string& typed, const std::string& what) {
-  const std::size_t width = 2 + Columns(typed);
-  return "  " + typed + (width < kTabStop ? "\t\t" : "\t") + what + "\r\n";
+  return "  " + typed + Txt("：", ": ") + what + "\r\n";
 }
 
 std::string Arguments() {
@@ -60,7 +41,7 @@ std::string Options() {
   std::string text = Txt("ｵﾌﾟｼｮﾝ：", "Options:") + std::string("\r\n");
   for (const AppRow& row : AppRows()) text += Entry(OptionUsage(row), AppName(row));
   text += Entry(Txt("ﾌｫﾙﾀﾞ", "FOLDER"), Txt("ｾｯﾄｱｯﾌﾟするときにｱﾄﾞｲﾝを置く専用のﾌｫﾙﾀﾞ",
-                                            "when setting up: a folder of its own for the add-in"));
+                                            "a folder of its own for the add-in, when setting up"));
   return text;
 }
 
