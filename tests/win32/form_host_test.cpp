@@ -7,6 +7,7 @@
 
 #include "ui/form_design.h"
 #include "platform/win32/win32.h"
+#include "platform/win32/resource_ids.h"
 #include "platform/win32/win32_form_host.h"
 #include "recording_events.h"
 #include "test_support.h"
@@ -200,6 +201,32 @@ TEST_F(FormHostTest, CreatesHiddenFixedTopLevelWindowOfTheDesignedSize) {
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, PixelsX(4455));
   EXPECT_EQ(client.bottom, PixelsY(4965));
+}
+
+// The title bar, the taskbar and Alt+Tab show the program's own icon, each
+// at the size the system draws there: the resource Explorer shows too.
+TEST_F(FormHostTest, TheFormShowsTheProgramsIconAtTheSystemsSizes) {
+  const HWND window = Create();
+  ASSERT_NE(window, nullptr);
+  const auto programIcon = [](int width, int height) {
+    return LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_LINKPREP), IMAGE_ICON,
+                      GetSystemMetrics(width), GetSystemMetrics(height), LR_SHARED);
+  };
+  const HANDLE small = programIcon(SM_CXSMICON, SM_CYSMICON);
+  const HANDLE large = programIcon(SM_CXICON, SM_CYICON);
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(large, nullptr);
+  EXPECT_EQ(reinterpret_cast<HANDLE>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0)), small);
+  EXPECT_EQ(reinterpret_cast<HANDLE>(SendMessageW(window, WM_GETICON, ICON_BIG, 0)), large);
+  EXPECT_EQ(reinterpret_cast<HANDLE>(GetClassLongPtrW(window, GCLP_HICONSM)), small);
+  EXPECT_EQ(reinterpret_cast<HANDLE>(GetClassLongPtrW(window, GCLP_HICON)), large);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(static_cast<HICON>(small), &info));
+  BITMAP colour{};
+  GetObjectW(info.hbmColor, sizeof colour, &colour);
+  EXPECT_EQ(colour.bmWidth, GetSystemMetrics(SM_CXSMICON));
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
 }
 
 TEST_F(FormHostTest, PlacementIsTheWindowInTwipsCentredOnTheWorkArea) {

@@ -9,6 +9,7 @@
 #include "core/global_settings.h"
 #include "core/program_version.h"
 #include "core/titles.h"
+#include "platform/win32/resource_ids.h"
 #include "platform/win32/win32.h"
 #include "test_support.h"
 
@@ -91,6 +92,42 @@ TEST_F(VersionResourceTest, EachLanguageBlockNamesTheProgramAndItsMaker) {
     EXPECT_EQ(Text(block.name, L"LegalCopyright"), "Copyright (C) Meridon. All rights reserved.");
   }
   EXPECT_EQ(Text(L"041104b0", L"FileDescription"), "連携翻訳のｾｯﾄｱｯﾌﾟ");
+}
+
+// The icon Explorer shows for the file: the program's own, at every size
+// Windows asks for, the largest PNG-compressed.
+TEST(ProgramIconTest, TheFileCarriesItsIconAtEverySizeTheLargestAsPng) {
+  const std::wstring program = win32::ToUtf16(HostPath(LINKPREP_PROGRAM));
+  const win32::UniqueModule file(LoadLibraryExW(
+      program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+  ASSERT_TRUE(file);
+  const auto bytes = [&](LPCWSTR name, LPCWSTR type) -> std::string {
+    const HRSRC found = FindResourceW(file.Get(), name, type);
+    if (!found) return "";
+    const HGLOBAL loaded = LoadResource(file.Get(), found);
+    return std::string(static_cast<const char*>(LockResource(loaded)),
+                       SizeofResource(file.Get(), found));
+  };
+  const std::string group = bytes(MAKEINTRESOURCEW(IDI_LINKPREP), RT_GROUP_ICON);
+  ASSERT_GE(group.size(), 6u);
+  const auto word = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(group[at]) |
+                                 static_cast<unsigned char>(group[at + 1]) << 8);
+  };
+  const unsigned count = word(4);
+  ASSERT_EQ(group.size(), 6u + 14u * count);
+  std::vector<int> sizes;
+  for (unsigned i = 0; i < count; ++i) {
+    const std::size_t entry = 6 + 14 * i;
+    const int side = static_cast<unsigned char>(group[entry]);
+    sizes.push_back(side == 0 ? 256 : side);
+    EXPECT_EQ(word(entry + 6), 32u) << "bits per pixel";
+    const std::string image = bytes(MAKEINTRESOURCEW(word(entry + 12)), RT_ICON);
+    ASSERT_FALSE(image.empty());
+    const bool png = image.starts_with("\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(png, side == 0) << sizes.back() << " pixels";
+  }
+  EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 }
 
 }  // namespace
