@@ -95,7 +95,8 @@ bool Driver::Perform(const Action& action, HWND window) {
       done = SetTick(window, action.argument, action.kind == Action::Kind::Tick, problem);
       break;
     case Action::Kind::TickAll:
-      TickAll(window);
+    case Action::Kind::UntickAll:
+      TickAll(window, action.kind == Action::Kind::TickAll);
       break;
     case Action::Kind::Key:
       PressKey(window, KeyCode(action.argument));

@@ -33,7 +33,7 @@ inline constexpr wchar_t kUsage[] =
     L"                    (--run PROGRAM [ARGUMENTS...] | --run-line PROGRAM LINE | --pid ID\n"
     L"                     | --exe NAME)\n"
     L"steps: click:CAPTION|OK|Cancel|Abort|Retry|Ignore|Yes|No|Help|default,\n"
-    L"       tick:CAPTION START, untick:CAPTION START, tick-all, key:F1|Esc|Enter,\n"
+    L"       tick:CAPTION START, untick:CAPTION START, tick-all, untick-all, key:F1|Esc|Enter,\n"
     L"       minimise, report, run-again, run-with:ARGUMENTS, close, screenshot:NAME, wait\n"
     L"--console own: the program writes on a new console of the driver's, whose text is\n"
     L"               reported when it ends; none: no console and no standard handles\n";
