@@ -325,7 +325,7 @@ TEST_F(FormHostTest, FormAndEveryControlShareOneFontOfTheDesignedFaceAndSize) {
     const char* face;
     BYTE charset;
   };
-  const Case cases[] = {{"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET}, {"MS Sans Serif", DEFAULT_CHARSET}};
+  const Case cases[] = {{"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET}, {"MS Sans Serif", ANSI_CHARSET}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.face);
     platform::FormDesign design = DesignedForm();
@@ -643,6 +643,30 @@ TEST_F(FormHostTest, TheNoteIsDrawnOnTheButtonFace) {
   EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetSysColorBrush(COLOR_BTNFACE));
   EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_BTNFACE));
   DeleteDC(dc);
+}
+
+// On a Japanese system the English texts keep a font of their own
+// character set: asked for in the system's, a Japanese font would take the
+// face's place (under Wine a fixed-pitch one, where the label overflows).
+class FormFontOnJapaneseSystemTest : public FormHostTest {};
+
+TEST_F(FormFontOnJapaneseSystemTest, TheEnglishFaceIsNotSwappedForAJapaneseFont) {
+  ASSERT_EQ(GetACP(), 932u) << "run on a Japanese system";
+  platform::FormDesign design = DesignedForm();
+  design.fontName = "MS Sans Serif";
+  ASSERT_NE(Create(design), nullptr);
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(form_, WM_GETFONT, 0, 0));
+  const HDC dc = GetDC(form_);
+  const HGDIOBJ old = SelectObject(dc, font);
+  const int charset = GetTextCharset(dc);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(form_, dc);
+  EXPECT_EQ(charset, ANSI_CHARSET);
+  // The flag's name says the opposite: set, the pitch is variable.
+  EXPECT_TRUE(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH);
+  host_.Destroy();
 }
 
 }  // namespace
