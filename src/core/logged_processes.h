@@ -18,6 +18,8 @@ class LoggedProcesses final : public platform::Processes {
   }
   void Wait(platform::KernelHandle process) noexcept override { processes_.Wait(process); }
   void Close(platform::KernelHandle process) noexcept override { processes_.Close(process); }
+  std::optional<std::string> UserName() noexcept override { return processes_.UserName(); }
+  std::optional<bool> IsElevated() noexcept override { return processes_.IsElevated(); }
 
  private:
   platform::Processes& processes_;

@@ -31,6 +31,13 @@ class Processes {
   virtual void Wait(KernelHandle process) noexcept = 0;
   // Closes the process handle.
   virtual void Close(KernelHandle process) noexcept = 0;
+  // The account this process runs as, "DOMAIN\name" as the system names it;
+  // nullopt when the system does not tell.
+  [[nodiscard]] virtual std::optional<std::string> UserName() noexcept = 0;
+  // Whether this process runs with an administrator's full rights (elevated
+  // by UAC, or an administrator where UAC is off); nullopt when the system
+  // does not tell.
+  [[nodiscard]] virtual std::optional<bool> IsElevated() noexcept = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "ui/form_design.h"
 
+#include <algorithm>
+
 #include "core/global_settings.h"
 #include "core/titles.h"
 
@@ -49,4 +51,11 @@ platform::FormDesign DesignedForm() {
   form.controls[1].isCancel = true;
   form.controls[10].multiLineReadOnly = true;
   return form;
+}
+
+std::string AppName(const AppRow& row) {
+  const platform::FormDesign design = DesignedForm();
+  const auto box = std::find_if(design.controls.begin(), design.controls.end(),
+                                [&](const auto& control) { return control.name == row.box; });
+  return box == design.controls.end() ? row.option : box->caption;
 }

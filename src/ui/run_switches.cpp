@@ -6,10 +6,12 @@
 #include "coordination/app_rows.h"
 #include "core/path_text.h"
 #include "core/run_log.h"
+#include "core/run_started.h"
 #include "core/unattended.h"
 #include "platform/platform.h"
 #include "ui/command_line.h"
 #include "ui/switch_messages.h"
+#include "ui/usage_help.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ std::size_t SwitchCount(const std::vector<std::string>& words) {
 struct Switches {
   bool quiet = false;
   bool status = false;
+  bool help = false;
   std::vector<std::optional<std::string>> logs;  // each /log given: its path, nullopt when none
   std::vector<std::string> problems;
 };
@@ -38,6 +41,8 @@ void Read(const std::string& word, Switches& switches) {
     switches.quiet = true;
   } else if (name == "/STATUS") {
     switches.status = true;
+  } else if (name == "/?" || name == "/HELP") {
+    switches.help = true;
   } else if (name == "/LOG") {
     switches.logs.emplace_back(std::nullopt);
   } else if (name.starts_with("/LOG:")) {
@@ -97,8 +102,7 @@ void StartLog(const Switches& switches, std::vector<std::string>& problems) {
   }
   const auto path = LogPath(switches.logs.front(), problems);
   if (!path) return;
-  const std::string start = "run started: " + sys().processes.CommandLineArguments();
-  if (!OpenRunLog(*path, start)) problems.push_back(LogNotWritableMessage(*path));
+  if (!OpenRunLog(*path, RunStartedEntry())) problems.push_back(LogNotWritableMessage(*path));
 }
 
 const AppRow* OptionRow(const std::string& word) {
@@ -173,13 +177,19 @@ bool ReadRunSwitches() {
   StartLog(switches, problems);
   const std::vector<std::string> rest(words.begin() + 1 + static_cast<std::ptrdiff_t>(count),
                                       words.end());
-  if (const auto problem = WordsProblem(rest, switches)) problems.push_back(*problem);
+  // The help stands for the whole run: the words after it are not carried out.
+  const auto problem = switches.help ? std::nullopt : WordsProblem(rest, switches);
+  if (problem) problems.push_back(*problem);
   if (!problems.empty()) {
     Report(problems);
     NoteOutcome(RunOutcome::BadSwitches);
     return false;
   }
   UnattendedRun.quiet = switches.quiet;
+  if (switches.help) {
+    ShowHelp();
+    return false;
+  }
   UnattendedRun.status = switches.status;
   return true;
 }

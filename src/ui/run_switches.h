@@ -9,12 +9,14 @@
 //   /log[:PATH]   a log appended to PATH, or to LinkPrep.log in the user's
 //                 temporary folder
 //   /status       the survey, to the log and the console; nothing is changed
+//   /? or /help   the help, to the console or in a box; nothing is changed
 // A run given any of them ends with an exit code.
 
 // Reads the switches from the process's command line, checks the words that
-// follow them and starts the log. False when the switches or the words cannot
-// be understood: the problems are in the log and on the console, and the run
-// must end here, having changed nothing.
+// follow them and starts the log. False when the run must end here, having
+// changed nothing: the switches or the words cannot be understood (the
+// problems are in the log and on the console), or the help was asked for
+// and has been shown.
 [[nodiscard]] bool ReadRunSwitches();
 // Takes the switch words off the front of a list that ParseCommandLine filled.
 void DropSwitchWords(std::vector<std::string>& words);

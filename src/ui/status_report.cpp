@@ -13,14 +13,6 @@
 
 namespace {
 
-// The application's name as the dialog's box shows it, before its version.
-std::string AppName(const AppRow& row) {
-  const platform::FormDesign design = DesignedForm();
-  const auto box = std::find_if(design.controls.begin(), design.controls.end(),
-                                [&](const auto& control) { return control.name == row.box; });
-  return box == design.controls.end() ? row.option : box->caption;
-}
-
 std::string StateLine(const AppRow& row) {
   const auto& s = GlobalSettings;
   const std::string& version = s.*row.version;

@@ -58,10 +58,11 @@ std::string NoApplicationNamedMessage() {
 
 std::string UsageMessage() {
   std::string options;
-  for (const AppRow& row : AppRows()) {
-    options += std::string(" [") + row.option +
-               (row.installInfo ? Txt(" [ﾌｫﾙﾀﾞ]", " [FOLDER]") : "") + "]";
-  }
+  for (const AppRow& row : AppRows()) options += " [" + OptionUsage(row) + "]";
   return Txt("使い方：", "Usage: ") + std::string("linkprep.exe [/quiet] [/log") +
          Txt("[:ﾊﾟｽ]", "[:PATH]") + "] [/status] [U | U-All]" + options;
+}
+
+std::string OptionUsage(const AppRow& row) {
+  return row.option + std::string(row.installInfo ? Txt(" [ﾌｫﾙﾀﾞ]", " [FOLDER]") : "");
 }

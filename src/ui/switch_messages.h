@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "coordination/app_rows.h"
+
 // What a run told switches it cannot understand says, in the current language.
 
 std::string UnknownSwitchMessage(const std::string& word);
@@ -16,3 +18,5 @@ std::string NotUnderstoodMessage(const std::string& word);
 std::string NoApplicationNamedMessage();
 // How the command line is written; the options come from the application rows.
 std::string UsageMessage();
+// One option as the usage writes it: -W [FOLDER], -AF.
+std::string OptionUsage(const AppRow& row);

@@ -78,6 +78,9 @@ def report_differences(run: Run, report: driver.DriverRun, screenshots: Path) ->
     found += _reports_differences("dialog", run.dialogs, report.events)
     found += _reports_differences("ran", run.second_copies, report.events)
     found += _end_differences(run, report)
+    if run.console_text is not None and report.console != run.console_text:
+        found.append(f"console: expected {_text(run.console_text)}\n"
+                     f"    shown    {_text(report.console)}")
     for name in run.screenshots:
         if name in report.screenshots:
             shutil.copy2(report.screenshots[name], screenshots / f"{name}.png")

@@ -12,7 +12,10 @@ Bob's and Default User's (put there when Alice and Bob set the product up,
 and by an administrator who prepared the profile of new users), a template
 of Alice's own beside hers, and the folders an administrator made for the
 unattended installations. The current user's coordination is made by the
-program itself, in the scenario's first runs."""
+program itself, in the scenario's first runs.
+
+Without the other users, it is the demo's machine: every application the
+program serves, newly installed, and nothing coordinated yet."""
 from excel_fixture import ADDIN_TEXT
 from plugin_fixture import (ACROBAT_PLUGINS, ADOBE_FOLDER, ADOBES_OWN, MENU_FILE, MENU_LINES,
                             OTHER_PRODUCT_TYPE, PELIX_FOLDER, READER_PLUGINS, SYSTEM_FOLDER,
@@ -20,7 +23,7 @@ from plugin_fixture import (ACROBAT_PLUGINS, ADOBE_FOLDER, ADOBES_OWN, MENU_FILE
 from powerpoint_scenarios import SHIPPED_TEXT as PRESENTATION_ADDIN_TEXT
 from rig.machine import PROGRAM_FOLDER
 from rig.profiles import USER, app_data
-from rig.word_machine import PRODUCT_KEY, STAND_IN_STATE, TEMPLATE_TEXT
+from rig.word_machine import LANG_LINES, PRODUCT_KEY, STAND_IN_STATE, TEMPLATE_TEXT
 
 LAYOUT = "old"
 OTHER_USERS = ("Alice", "Bob")
@@ -39,12 +42,12 @@ PRESENTATION_ADDIN = "VELTA130.ppa"
 ALICES_OWN_TEMPLATE_TEXT = "Letters.dot of Alice's\r\n"
 
 
-def word_startup(user: str) -> str:
-    return app_data(LAYOUT, user) + r"\Microsoft\Word\Startup"
+def word_startup(user: str, layout: str = LAYOUT) -> str:
+    return app_data(layout, user) + r"\Microsoft\Word\Startup"
 
 
-def excel_xlstart(user: str) -> str:
-    return app_data(LAYOUT, user) + r"\Microsoft\Excel\XLStart"
+def excel_xlstart(user: str, layout: str = LAYOUT) -> str:
+    return app_data(layout, user) + r"\Microsoft\Excel\XLStart"
 
 
 ALICES_OWN_TEMPLATE = word_startup("Alice") + r"\Letters.dot"
@@ -56,7 +59,7 @@ EXCEL_ADDIN_MANAGER = r"HKCU\Software\Microsoft\Office\11.0\Excel\Add-in Manager
 PLUGINS_BEFORE = 0x1
 
 MACHINE = r"""
-language ja
+language {language}
 profiles {layout} {other_users}
 product {system}
 components all
@@ -66,6 +69,7 @@ pelix-installer {system}
 office 11 word excel powerpoint
 vida.ini
   [Vida]
+  {lang_line}
   InstType=0
 registry
   # The product's installer makes its key; the program's records go below it.
@@ -121,22 +125,32 @@ file {excel_xlstart}\VELTA130.xla
 """
 
 
-def everything_machine() -> str:
-    """The description."""
+def everything_machine(others: bool = True, layout: str = LAYOUT, language: str = "ja",
+                       texts: str = "en") -> str:
+    """The description; others: the other users, and what they and an
+    administrator left (without them, a machine only the current user has
+    used); the profiles' layout; the system's language and that of the
+    program's texts (Vida.ini)."""
+    users = OTHER_USERS if others else ()
     text = MACHINE.format(
-        layout=LAYOUT, other_users=" ".join(OTHER_USERS), system=SYSTEM_FOLDER,
-        product_key=PRODUCT_KEY, system_info=SYSTEM_INFO, product_type=OTHER_PRODUCT_TYPE,
-        plugins=PLUGINS_BEFORE, adobe=ADOBE_FOLDER, pelix=PELIX_FOLDER, state=STAND_IN_STATE,
-        word_folder=WORD_FOLDER, excel_folder=EXCEL_FOLDER, powerpoint_folder=POWERPOINT_FOLDER,
-        program=PROGRAM_FOLDER, template=TEMPLATE_TEXT.rstrip(), addin=ADDIN_TEXT.rstrip(),
+        language=language, lang_line=LANG_LINES[texts], layout=layout,
+        other_users=" ".join(users), system=SYSTEM_FOLDER, product_key=PRODUCT_KEY,
+        system_info=SYSTEM_INFO, product_type=OTHER_PRODUCT_TYPE, plugins=PLUGINS_BEFORE,
+        adobe=ADOBE_FOLDER, pelix=PELIX_FOLDER, state=STAND_IN_STATE, word_folder=WORD_FOLDER,
+        excel_folder=EXCEL_FOLDER, powerpoint_folder=POWERPOINT_FOLDER, program=PROGRAM_FOLDER,
+        template=TEMPLATE_TEXT.rstrip(), addin=ADDIN_TEXT.rstrip(),
         presentation_addin=PRESENTATION_ADDIN_TEXT.rstrip(), velacro=VELACRO_TEXT.rstrip(),
         velacrof=VELACROF_TEXT.rstrip(), acrobat_plugins=ACROBAT_PLUGINS,
         reader_plugins=READER_PLUGINS, adobes_own=ADOBES_OWN.rstrip(), menu=MENU_FILE,
         menu_lines="\n  ".join(MENU_LINES))
-    for user in PROFILE_OWNERS:
-        folders = {"word_startup": word_startup(user), "excel_xlstart": excel_xlstart(user)}
+    owners = (USER, *users, DEFAULT_USER) if others else (USER,)
+    for user in owners:
+        folders = {"word_startup": word_startup(user, layout),
+                   "excel_xlstart": excel_xlstart(user, layout)}
         text += PROFILE.format(**folders)
         if user != USER:
             text += PLACED_BY_OTHERS.format(**folders, template=TEMPLATE_TEXT.rstrip(),
                                             addin=ADDIN_TEXT.rstrip())
-    return text + f"file {ALICES_OWN_TEMPLATE}\n  {ALICES_OWN_TEMPLATE_TEXT.rstrip()}\n"
+    if others:
+        text += f"file {ALICES_OWN_TEMPLATE}\n  {ALICES_OWN_TEMPLATE_TEXT.rstrip()}\n"
+    return text

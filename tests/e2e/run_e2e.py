@@ -57,7 +57,8 @@ def run_on(prefix: wine.Prefix, scenario: Scenario, run_dir: Path) -> list[str]:
                 return found + [where + line for line in commands_found]
         before = (left or snapshot.take(prefix)) if run.changes is not None else None
         report = driver.run(prefix, run.program, run.args, run.script, run_dir / str(number),
-                            timeout=run.timeout, line=run.line, start_in=run.start_in)
+                            timeout=run.timeout, line=run.line, start_in=run.start_in,
+                            console=run.console)
         found += [where + line for line in report_differences(run, report, SCREENSHOTS)]
         found += [where + line for line in state_differences(run, prefix)]
         left = None

@@ -41,6 +41,9 @@ class Run:
     exit_code: int | None = None  # None: any code, as long as the program ends by itself
     program: str = PROGRAM_EXE
     start_in: str | None = None  # the program's current directory; None: the driver's
+    # "own": started at a prompt, in a console of its own; "none": as Explorer starts it
+    console: str | None = None
+    console_text: str | None = None  # what the console shows afterwards, to the character
     timeout: int = TIME_LIMIT_SECONDS  # seconds the driver waits for the program to end
     screenshots: list[str] = field(default_factory=list)
     files: dict[str, str | bytes | None] = field(default_factory=dict)

@@ -4,6 +4,7 @@ from deployment_scenarios import DEPLOYMENT
 from dialog_scenarios import DIALOG
 from driver_scenarios import DRIVER
 from excel_scenarios import EXCEL
+from help_scenarios import HELP_SCENARIOS
 from hardening_scenarios import HARDENING
 from plugin_scenarios import PLUGINS
 from powerpoint_scenarios import POWERPOINT
@@ -11,4 +12,4 @@ from remove_all_scenarios import REMOVE_ALL
 from startup_scenarios import START_UP
 
 SCENARIOS = (DRIVER + START_UP + DIALOG + COMMAND_LINE + EXCEL + POWERPOINT + PLUGINS +
-             REMOVE_ALL + DEPLOYMENT + HARDENING)
+             REMOVE_ALL + DEPLOYMENT + HELP_SCENARIOS + HARDENING)

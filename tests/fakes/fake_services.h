@@ -89,6 +89,17 @@ class FakeProcesses : public platform::Processes {
     faults_.Record(Operation::ProcessesClose);
     open.erase(process);
   }
+  // The account the program runs as, and whether elevated; nullopt: the system does not tell.
+  std::optional<std::string> userName = "PC\\user";
+  std::optional<bool> elevated = false;
+  std::optional<std::string> UserName() noexcept override {
+    if (faults_.ShouldFail(Operation::ProcessesUserName)) return std::nullopt;
+    return userName;
+  }
+  std::optional<bool> IsElevated() noexcept override {
+    if (faults_.ShouldFail(Operation::ProcessesIsElevated)) return std::nullopt;
+    return elevated;
+  }
 
  private:
   Faults& faults_;

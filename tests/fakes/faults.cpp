@@ -71,6 +71,8 @@ constexpr std::array kOperations{
     OperationInfo{Operation::ProcessesExpandEnvironment, "processes.ExpandEnvironment", true},
     OperationInfo{Operation::ProcessesWait, "processes.Wait", false},
     OperationInfo{Operation::ProcessesClose, "processes.Close", false},
+    OperationInfo{Operation::ProcessesUserName, "processes.UserName", true},
+    OperationInfo{Operation::ProcessesIsElevated, "processes.IsElevated", true},
     OperationInfo{Operation::MessageBoxesShow, "messageBoxes.Show", true},
     OperationInfo{Operation::MessageBoxesShowHelpContext, "messageBoxes.ShowHelpContext", true},
     OperationInfo{Operation::MessageBoxesCloseAllHelp, "messageBoxes.CloseAllHelp", false},

@@ -67,6 +67,8 @@ enum class Operation {
   ProcessesExpandEnvironment,
   ProcessesWait,
   ProcessesClose,
+  ProcessesUserName,
+  ProcessesIsElevated,
   MessageBoxesShow,
   MessageBoxesShowHelpContext,
   MessageBoxesCloseAllHelp,

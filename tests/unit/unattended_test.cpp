@@ -6,6 +6,7 @@
 #include "core/logged_processes.h"
 #include "core/logged_registry.h"
 #include "core/message_boxes.h"
+#include "core/program_version.h"
 #include "core/run_log.h"
 #include "startup/main.h"
 #include "startup/unattended_run.h"
@@ -230,27 +231,54 @@ TEST_F(UnattendedTest, TheLogOfAFullRunTellsWhatItFoundDidAndAnswered) {
   EXPECT_EQ(Run("/quiet /log:C:\\Logs\\linkprep.log -W"), 0);
   const std::string t = "2024-04-01 09:30:05.007 ";
   const std::string startup = kUserStartup;
-  EXPECT_EQ(Log(),
-            "an earlier run\r\n" + t + "run started: /quiet /log:C:\\Logs\\linkprep.log -W\r\n" +
-                t + "setting Lang = \"\"\r\n" + t + "setting InstType = 0\r\n" + t +
-                "setting ToolBar = \"\"\r\n" + t +
-                "setting SYSTEM DIR = \"C:\\Program Files\\Meridon\\VELTA\\System\"\r\n" + t +
-                "Word (-W): version 11.0 (2003), component installed, not coordinated\r\n" + t +
-                "Excel (-E): not installed, component not installed, not coordinated\r\n" + t +
-                "PowerPoint (-P): not installed, component not installed, not coordinated\r\n" + t +
-                "Acrobat (-AF): not installed, component not installed, not coordinated\r\n" + t +
-                "Adobe Reader / Acrobat Reader (-AR): not installed, component not installed, "
-                "not coordinated\r\n" +
-                t + "PELIX (-O): not installed, component not installed, not coordinated\r\n" + t +
-                "box \"VELTA/Word Translation\" (style 68):\r\n" + t +
-                "    Another version of the VELTA Word coordinated function was detected.\r\n" + t +
-                "    \r\n" + t + "    Uninstall it? (Recommended to uninstall.)\r\n" + t +
-                "box answered Yes (quiet)\r\n" + t + "file deleted: " + startup +
-                "\\VELTA120W.DOT\r\n" + t + "file copied: " + kShipped + " -> " + startup +
-                "\\VELTA130.dot\r\n" + t +
-                "registry value written: HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO"
-                " \"MS-Word\" = \"\"\r\n" +
-                t + "exit code 0 (done)\r\n");
+  EXPECT_EQ(
+      Log(),
+      "an earlier run\r\n" + t + "run started: version " + std::string(kProgramVersion) +
+          ", user PC\\user, not elevated, arguments: /quiet /log:C:\\Logs\\linkprep.log -W\r\n" +
+          t + "setting Lang = \"\"\r\n" + t + "setting InstType = 0\r\n" + t +
+          "setting ToolBar = \"\"\r\n" + t +
+          "setting SYSTEM DIR = \"C:\\Program Files\\Meridon\\VELTA\\System\"\r\n" + t +
+          "Word (-W): version 11.0 (2003), component installed, not coordinated\r\n" + t +
+          "Excel (-E): not installed, component not installed, not coordinated\r\n" + t +
+          "PowerPoint (-P): not installed, component not installed, not coordinated\r\n" + t +
+          "Acrobat (-AF): not installed, component not installed, not coordinated\r\n" + t +
+          "Adobe Reader / Acrobat Reader (-AR): not installed, component not installed, "
+          "not coordinated\r\n" +
+          t + "PELIX (-O): not installed, component not installed, not coordinated\r\n" + t +
+          "box \"VELTA/Word Translation\" (style 68):\r\n" + t +
+          "    Another version of the VELTA Word coordinated function was detected.\r\n" + t +
+          "    \r\n" + t + "    Uninstall it? (Recommended to uninstall.)\r\n" + t +
+          "box answered Yes (quiet)\r\n" + t + "file deleted: " + startup + "\\VELTA120W.DOT\r\n" +
+          t + "file copied: " + kShipped + " -> " + startup + "\\VELTA130.dot\r\n" + t +
+          "registry value written: HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO"
+          " \"MS-Word\" = \"\"\r\n" +
+          t + "exit code 0 (done)\r\n");
+}
+
+// A log gathered from a fleet tells which build ran, as whom and with which
+// rights; what the system does not tell is said to be unknown.
+TEST_F(UnattendedTest, TheFirstEntryNamesTheVersionTheUserAndTheRights) {
+  struct Case {
+    std::optional<std::string> user;
+    std::optional<bool> elevated;
+    const char* who;
+  };
+  const Case cases[] = {
+      {"PC\\user", false, "user PC\\user, not elevated"},
+      {"CORP\\管理者", true, "user CORP\\管理者, elevated"},
+      {std::nullopt, std::nullopt, "user unknown, elevation unknown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    machine.files.DeleteFile(kLog);
+    machine.processes.userName = c.user;
+    machine.processes.elevated = c.elevated;
+    EXPECT_EQ(Run("/log:C:\\Logs\\linkprep.log -W"), 0);
+    const std::string log = Log();
+    EXPECT_EQ(log.substr(0, log.find("\r\n")), "2024-04-01 09:30:05.007 run started: version " +
+                                                   std::string(kProgramVersion) + ", " + c.who +
+                                                   ", arguments: /log:C:\\Logs\\linkprep.log -W");
+  }
 }
 
 // Each change with its full path and its outcome.

@@ -7,6 +7,7 @@
 
 #include "ui/form_design.h"
 #include "platform/win32/win32.h"
+#include "platform/win32/resource_ids.h"
 #include "platform/win32/win32_form_host.h"
 #include "recording_events.h"
 #include "test_support.h"
@@ -202,6 +203,32 @@ TEST_F(FormHostTest, CreatesHiddenFixedTopLevelWindowOfTheDesignedSize) {
   EXPECT_EQ(client.bottom, PixelsY(4965));
 }
 
+// The title bar, the taskbar and Alt+Tab show the program's own icon, each
+// at the size the system draws there: the resource Explorer shows too.
+TEST_F(FormHostTest, TheFormShowsTheProgramsIconAtTheSystemsSizes) {
+  const HWND window = Create();
+  ASSERT_NE(window, nullptr);
+  const auto programIcon = [](int width, int height) {
+    return LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_LINKPREP), IMAGE_ICON,
+                      GetSystemMetrics(width), GetSystemMetrics(height), LR_SHARED);
+  };
+  const HANDLE small = programIcon(SM_CXSMICON, SM_CYSMICON);
+  const HANDLE large = programIcon(SM_CXICON, SM_CYICON);
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(large, nullptr);
+  EXPECT_EQ(reinterpret_cast<HANDLE>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0)), small);
+  EXPECT_EQ(reinterpret_cast<HANDLE>(SendMessageW(window, WM_GETICON, ICON_BIG, 0)), large);
+  EXPECT_EQ(reinterpret_cast<HANDLE>(GetClassLongPtrW(window, GCLP_HICONSM)), small);
+  EXPECT_EQ(reinterpret_cast<HANDLE>(GetClassLongPtrW(window, GCLP_HICON)), large);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(static_cast<HICON>(small), &info));
+  BITMAP colour{};
+  GetObjectW(info.hbmColor, sizeof colour, &colour);
+  EXPECT_EQ(colour.bmWidth, GetSystemMetrics(SM_CXSMICON));
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+}
+
 TEST_F(FormHostTest, PlacementIsTheWindowInTwipsCentredOnTheWorkArea) {
   const HWND window = Create();
   ASSERT_NE(window, nullptr);
@@ -298,7 +325,7 @@ TEST_F(FormHostTest, FormAndEveryControlShareOneFontOfTheDesignedFaceAndSize) {
     const char* face;
     BYTE charset;
   };
-  const Case cases[] = {{"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET}, {"MS Sans Serif", DEFAULT_CHARSET}};
+  const Case cases[] = {{"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET}, {"MS Sans Serif", ANSI_CHARSET}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.face);
     platform::FormDesign design = DesignedForm();
@@ -616,6 +643,30 @@ TEST_F(FormHostTest, TheNoteIsDrawnOnTheButtonFace) {
   EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetSysColorBrush(COLOR_BTNFACE));
   EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_BTNFACE));
   DeleteDC(dc);
+}
+
+// On a Japanese system the English texts keep a font of their own
+// character set: asked for in the system's, a Japanese font would take the
+// face's place (under Wine a fixed-pitch one, where the label overflows).
+class FormFontOnJapaneseSystemTest : public FormHostTest {};
+
+TEST_F(FormFontOnJapaneseSystemTest, TheEnglishFaceIsNotSwappedForAJapaneseFont) {
+  ASSERT_EQ(GetACP(), 932u) << "run on a Japanese system";
+  platform::FormDesign design = DesignedForm();
+  design.fontName = "MS Sans Serif";
+  ASSERT_NE(Create(design), nullptr);
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(form_, WM_GETFONT, 0, 0));
+  const HDC dc = GetDC(form_);
+  const HGDIOBJ old = SelectObject(dc, font);
+  const int charset = GetTextCharset(dc);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(form_, dc);
+  EXPECT_EQ(charset, ANSI_CHARSET);
+  // The flag's name says the opposite: set, the pitch is variable.
+  EXPECT_TRUE(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH);
+  host_.Destroy();
 }
 
 }  // namespace

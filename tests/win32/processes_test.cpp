@@ -118,4 +118,33 @@ TEST_F(ProcessesTest, SearchFoldersAreTheSystemsThenPathAsWritten) {
                                                "\"C:\\PELIX Tools\"", "bin"}));
 }
 
+// The account as the system names it, its domain or machine first: the
+// name alone is what GetUserNameW gives.
+TEST(ProcessIdentityTest, TheUserIsTheAccountTheProcessRunsAs) {
+  const auto user = win32::Win32Processes().UserName();
+  ASSERT_TRUE(user);
+  wchar_t name[257] = {};
+  DWORD size = 257;
+  ASSERT_TRUE(GetUserNameW(name, &size));
+  const std::string alone = win32::ToUtf8(name);
+  EXPECT_TRUE(user->ends_with("\\" + alone)) << *user;
+  EXPECT_GT(user->size(), alone.size() + 1) << *user;
+}
+
+// Elevated exactly when the token counts the Administrators group: under
+// UAC a filtered token holds it for denying only, which the check passes over.
+TEST(ProcessIdentityTest, ElevatedExactlyWhenTheTokenCountsTheAdministrators) {
+  const auto elevated = win32::Win32Processes().IsElevated();
+  ASSERT_TRUE(elevated);
+  SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+  PSID administrators = nullptr;
+  ASSERT_TRUE(AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS,
+                                       0, 0, 0, 0, 0, 0, &administrators));
+  BOOL member = FALSE;
+  const BOOL answered = CheckTokenMembership(nullptr, administrators, &member);
+  FreeSid(administrators);
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(*elevated, member != FALSE);
+}
+
 }  // namespace

@@ -33,22 +33,34 @@ class DriverRun:
         return any(event["event"] == "timeout" for event in self.events)
 
     @property
+    def console(self) -> str | None:
+        """What the program's own console showed, when the driver gave it one."""
+        for event in self.events:
+            if event["event"] == "console":
+                return event["text"]
+        return None
+
+    @property
     def problems(self) -> list[str]:
         return [event["detail"] for event in self.events if event["event"] == "error"]
 
 
 def run(prefix: Prefix, program: str, args: list[str], script: list[str], out_dir: Path,
-        timeout: int = 30, line: str | None = None, start_in: str | None = None) -> DriverRun:
+        timeout: int = 30, line: str | None = None, start_in: str | None = None,
+        console: str | None = None) -> DriverRun:
     """Starts program (a Windows path) with args, or with line as its
     arguments exactly as typed, in the folder start_in (else where the driver
-    runs); the driver answers each box with the script's steps; screenshots
-    become PNGs in out_dir."""
+    runs); console "own": in a console of its own, as typed at a prompt,
+    whose text is reported; "none": with none, as Explorer starts it. The
+    driver answers each box with the script's steps; screenshots become PNGs
+    in out_dir."""
     out_dir.mkdir(parents=True, exist_ok=True)
     report = out_dir / "driver.jsonl"
     report.unlink(missing_ok=True)
     command = [UIDRIVER_EXE, "--out", windows_path(report), "--shots", windows_path(out_dir),
                "--timeout", str(timeout), "--script", ",".join(script),
                *(["--in", start_in] if start_in else []),
+               *(["--console", console] if console else []),
                *(["--run-line", program, line] if line is not None else ["--run", program, *args])]
     try:
         prefix.run(command, timeout=timeout + MARGIN_SECONDS)

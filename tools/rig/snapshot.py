@@ -52,6 +52,9 @@ WINE_CHURN = [
      "a count of service starts (the services COM and devices need)"),
     (r"HKCU\Software\Wine\Temporary System Parameters",
      "colours and metrics Wine keeps for the session"),
+    (r"HKCU\Console",
+     "a console's defaults, which Wine's console host writes when the driver opens a console "
+     "for a run typed at a prompt (Windows has them from the start)"),
 ]
 
 # What an expected change holds when its content is judged elsewhere: a log,

@@ -60,8 +60,11 @@ HWND CreateControl(HWND form, const ControlDesign& design, int id, bool startsGr
 
 }  // namespace
 
+// Each face with its own character set: asked for in the system's (the
+// default), a face that lacks it may be passed over for one that has it,
+// and English texts on a Japanese system would be drawn in a Japanese font.
 UniqueFont CreateFormFont(const std::string& faceName, int points, const ScreenDpi& dpi) {
-  const BYTE charset = faceName == kJapaneseFace ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
+  const BYTE charset = faceName == kJapaneseFace ? SHIFTJIS_CHARSET : ANSI_CHARSET;
   return UniqueFont(CreateFontW(-MulDiv(points, dpi.y, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                 charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 DEFAULT_PITCH | FF_DONTCARE, ToUtf16(faceName).c_str()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win32/common_controls.h"
+#include "platform/win32/resource_ids.h"
 
 namespace win32 {
 namespace {
@@ -13,6 +14,14 @@ constexpr wchar_t kFormClass[] = L"LinkPrepSetupForm";
 // A fixed dialog: it can be moved and closed, not resized, minimised or maximised.
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME;
+
+// The program's icon at the size the system draws it at, for its
+// resolution; null when the program has none (a test program).
+HICON ProgramIcon(int widthMetric, int heightMetric) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_LINKPREP),
+                                       IMAGE_ICON, GetSystemMetrics(widthMetric),
+                                       GetSystemMetrics(heightMetric), LR_SHARED));
+}
 
 // The dialog manager keeps its state in the window's extra bytes and does
 // the dialog's keyboard work in DefDlgProc, so the form is a dialog in all
@@ -26,6 +35,8 @@ bool RegisterFormClass(WNDPROC procedure) {
   formClass.cbWndExtra = DLGWINDOWEXTRA;
   formClass.hInstance = GetModuleHandleW(nullptr);
   formClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  formClass.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
+  formClass.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
   formClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   formClass.lpszClassName = kFormClass;
   return RegisterClassExW(&formClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
@@ -72,6 +83,12 @@ std::optional<platform::WindowHandle> Win32FormHost::Create(const platform::Form
                       place.left, place.top, place.right - place.left, place.bottom - place.top,
                       nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (window == nullptr) return std::nullopt;
+  // A window with a dialog's frame shows no class icon in its title bar;
+  // one set on the window it shows, and the taskbar takes the large one.
+  SendMessageW(window, WM_SETICON, ICON_SMALL,
+               reinterpret_cast<LPARAM>(ProgramIcon(SM_CXSMICON, SM_CYSMICON)));
+  SendMessageW(window, WM_SETICON, ICON_BIG,
+               reinterpret_cast<LPARAM>(ProgramIcon(SM_CXICON, SM_CYICON)));
   window_ = window;
   events_ = &events;
   if (!CreateControlWindows(design)) {

@@ -92,4 +92,70 @@ void Win32Processes::Close(platform::KernelHandle process) noexcept {
   CloseHandle(reinterpret_cast<HANDLE>(process));
 }
 
+namespace {
+
+using UniqueToken = UniqueHandle;
+
+UniqueToken ProcessToken() {
+  UniqueToken token;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put())) token.Reset();
+  return token;
+}
+
+// Before UAC there is no elevation to ask about: an administrator's
+// process has an administrator's full rights.
+std::optional<bool> IsAdministrator() {
+  SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+  PSID administrators = nullptr;
+  if (!AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0,
+                                0, 0, 0, 0, &administrators)) {
+    return std::nullopt;
+  }
+  BOOL member = FALSE;
+  const bool answered = CheckTokenMembership(nullptr, administrators, &member);
+  FreeSid(administrators);
+  if (!answered) return std::nullopt;
+  return member != FALSE;
+}
+
+}  // namespace
+
+std::optional<std::string> Win32Processes::UserName() noexcept {
+  const UniqueToken token = ProcessToken();
+  if (!token) return std::nullopt;
+  DWORD size = 0;
+  GetTokenInformation(token.Get(), TokenUser, nullptr, 0, &size);
+  std::vector<BYTE> user(size);
+  if (size == 0 || !GetTokenInformation(token.Get(), TokenUser, user.data(), size, &size)) {
+    return std::nullopt;
+  }
+  const PSID sid = reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid;
+  DWORD nameLength = 0;
+  DWORD domainLength = 0;
+  SID_NAME_USE use{};
+  LookupAccountSidW(nullptr, sid, nullptr, &nameLength, nullptr, &domainLength, &use);
+  if (nameLength == 0) return std::nullopt;
+  std::wstring name(nameLength, L'\0');
+  std::wstring domain(domainLength, L'\0');
+  if (!LookupAccountSidW(nullptr, sid, name.data(), &nameLength, domain.data(), &domainLength,
+                         &use)) {
+    return std::nullopt;
+  }
+  // On success the lengths no longer count the terminating NULs.
+  name.resize(nameLength);
+  domain.resize(domainLength);
+  return ToUtf8(domain.empty() ? name : domain + L"\\" + name);
+}
+
+std::optional<bool> Win32Processes::IsElevated() noexcept {
+  const UniqueToken token = ProcessToken();
+  if (!token) return std::nullopt;
+  TOKEN_ELEVATION elevation{};
+  DWORD size = 0;
+  if (GetTokenInformation(token.Get(), TokenElevation, &elevation, sizeof elevation, &size)) {
+    return elevation.TokenIsElevated != 0;
+  }
+  return IsAdministrator();
+}
+
 }  // namespace win32

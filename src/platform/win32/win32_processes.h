@@ -14,6 +14,8 @@ class Win32Processes final : public platform::Processes {
   std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept override;
   void Wait(platform::KernelHandle process) noexcept override;
   void Close(platform::KernelHandle process) noexcept override;
+  std::optional<std::string> UserName() noexcept override;
+  std::optional<bool> IsElevated() noexcept override;
 };
 
 // What follows the program name in a command line: the name ends at its

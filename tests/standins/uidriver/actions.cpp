@@ -63,9 +63,9 @@ bool SetTick(HWND window, const std::wstring& start, bool ticked, std::wstring& 
   return true;
 }
 
-void TickAll(HWND window) {
+void TickAll(HWND window, bool ticked) {
   for (HWND box : ChildControls(window)) {
-    if (IsCheckBox(box) && IsShown(box) && IsEnabled(box) && !IsTicked(box)) Toggle(box);
+    if (IsCheckBox(box) && IsShown(box) && IsEnabled(box) && IsTicked(box) != ticked) Toggle(box);
   }
 }
 

@@ -10,7 +10,7 @@
 bool ClickButton(HWND window, const std::wstring& name, std::wstring& problem);
 // Ticks or clears the shown, enabled check box whose caption begins with start.
 bool SetTick(HWND window, const std::wstring& start, bool ticked, std::wstring& problem);
-// Ticks every shown, enabled check box of window.
-void TickAll(HWND window);
+// Ticks (or clears) every shown, enabled check box of window.
+void TickAll(HWND window, bool ticked);
 // Presses and releases the key on the control that has the focus in window.
 void PressKey(HWND window, unsigned keyCode);

@@ -91,7 +91,8 @@ bool Driver::Perform(const Action& action, HWND window) {
       done = SetTick(window, action.argument, action.kind == Action::Kind::Tick, problem);
       break;
     case Action::Kind::TickAll:
-      TickAll(window);
+    case Action::Kind::UntickAll:
+      TickAll(window, action.kind == Action::Kind::TickAll);
       break;
     case Action::Kind::Key:
       PressKey(window, KeyCode(action.argument));
@@ -120,8 +121,11 @@ bool Driver::Perform(const Action& action, HWND window) {
 
 bool Driver::Screenshot(HWND window, const std::wstring& name) {
   // Paints still pending (after a tick, say) are done first: the picture
-  // shows the window as it is now.
+  // shows the window as it is now. The window is another process's, whose
+  // thread paints when it comes to it, and Wine then hands the picture to
+  // the X server: a moment's wait lets both finish.
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Sleep(kPaintSettleMs);
   const std::wstring path = shotsFolder_ + L"\\" + name + L".bmp";
   if (!SaveWindowBitmap(window, path)) {
     Event(L"error", L"cannot save " + path);

@@ -28,7 +28,12 @@ int Fail(const std::wstring& reason) {
 
 std::optional<WatchedProcess> Watch(const Options& options, std::wstring& error) {
   if (!options.runCommandLine.empty()) {
-    auto watched = WatchedProcess::Start(options.runCommandLine, options.startFolder);
+    if (!PrepareConsole(options.console)) {
+      error = L"cannot prepare the console";
+      return std::nullopt;
+    }
+    auto watched =
+        WatchedProcess::Start(options.runCommandLine, options.startFolder, options.console);
     if (!watched) error = L"cannot start " + options.runCommandLine;
     return watched;
   }
@@ -70,6 +75,10 @@ int wmain(int argc, wchar_t** argv) {
       return kTimedOut;
     }
     Sleep(kPollMs);
+  }
+  if (options->console == ConsoleMode::Own) {
+    sink.Line(
+        JsonObject().Add("event", std::wstring_view(L"console")).Add("text", ConsoleText()).Text());
   }
   JsonObject ended;
   ended.Add("event", std::wstring_view(L"exit"));

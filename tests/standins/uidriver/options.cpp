@@ -83,6 +83,12 @@ std::optional<Options> ParseOptions(int argc, wchar_t** argv, std::wstring& erro
       }
     } else if (name == L"--in") {
       options.startFolder = value;
+    } else if (name == L"--console") {
+      if (value != L"own" && value != L"none") {
+        error = L"--console takes own or none";
+        return std::nullopt;
+      }
+      options.console = value == L"own" ? ConsoleMode::Own : ConsoleMode::None;
     } else if (name == L"--script") {
       options.scriptText = value;
     } else if (name == L"--script-file") {

@@ -16,6 +16,7 @@ struct Action {
     Tick,        // tick:START ticks the check box whose caption begins with START
     Untick,      // untick:START clears it
     TickAll,     // tick-all ticks every shown, enabled check box
+    UntickAll,   // untick-all clears every shown, enabled check box
     Key,         // key:F1, key:Esc, key:Enter press that key on the focused control
     Minimise,    // minimise the window
     Report,      // report the window again, as it is now

@@ -23,14 +23,16 @@ std::set<DWORD> RunningProcessesNamed(const std::wstring& exeName) {
 }  // namespace
 
 std::optional<WatchedProcess> WatchedProcess::Start(const std::wstring& commandLine,
-                                                    const std::wstring& folder) {
+                                                    const std::wstring& folder,
+                                                    ConsoleMode console) {
   std::vector<wchar_t> mutableLine(commandLine.begin(), commandLine.end());
   mutableLine.push_back(L'\0');
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  PrepareStartup(console, startup);
   PROCESS_INFORMATION info{};
-  if (!CreateProcessW(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
+  if (!CreateProcessW(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, CreationFlags(console),
+                      nullptr, folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
     return std::nullopt;
   }
   CloseHandle(info.hThread);

@@ -5,13 +5,17 @@
 #include <set>
 #include <string>
 
+#include "console.h"
+
 // The process whose windows the driver reports: one it starts itself, one
 // given by id, or every process with a given executable name.
 class WatchedProcess {
  public:
-  // Starts the command line in the folder given, or in the driver's own current directory.
+  // Starts the command line in the folder given, or in the driver's own
+  // current directory, with the console the mode gives it.
   static std::optional<WatchedProcess> Start(const std::wstring& commandLine,
-                                             const std::wstring& folder);
+                                             const std::wstring& folder,
+                                             ConsoleMode console = ConsoleMode::Inherited);
   static std::optional<WatchedProcess> ById(DWORD processId);
   static WatchedProcess ByExeName(const std::wstring& exeName);
   // Nothing in particular: every process's message boxes are reported.
