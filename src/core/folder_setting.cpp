@@ -79,8 +79,10 @@ bool NamesNothingOnDisk(const std::string& text) {
 std::optional<std::string> Resolved(const std::string& text, const std::string& base) {
   if (text.find_first_not_of(' ') == std::string::npos || IsVerbatim(text)) return std::nullopt;
   if (text.size() == 2 && HasDrive(text)) return std::nullopt;  // a drive, not a folder on it
-  if (NamesNothingOnDisk(text)) return text;
   const auto full = sys().files.FullPathName(Anchored(text, base));
+  // Only what the full path still holds counts: a name that a ".." after it
+  // takes out is no part of the folder, and the rest is taken from the base.
+  if (NamesNothingOnDisk(full.value_or(text))) return text;
   if (!full) return std::nullopt;
   return OwnFolder(*full);
 }

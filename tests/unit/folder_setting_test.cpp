@@ -68,6 +68,10 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
       {"   ", std::nullopt, std::nullopt},
       // No file name holds a quote: every use of it fails, and says so with the text.
       {"\"D:\\Startup\"", "\"D:\\Startup\"", "\"D:\\Startup\""},
+      {"Add|ins", "Add|ins", "Add|ins"},
+      // A name no file may hold that a ".." takes out again is gone from the full path.
+      {"Add|ins\\..", system, "D:\\Work\\Here"},
+      {"Add\x01ins\\..\\Addins", system + "\\Addins", "D:\\Work\\Here\\Addins"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FullFolder(c.text), c.setting) << c.text;
