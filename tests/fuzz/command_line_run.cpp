@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,19 @@ bool IsLogSwitch(const std::string& word, std::string& path) {
   return name == "/LOG" || name == "/LOG:";
 }
 
+// The folder a word names: where its full path leads, as the system makes it
+// once and every later call takes it; nullopt for a root, which names none.
+std::optional<std::string> NamedFolder(FuzzMachine& fuzz, const std::string& word) {
+  auto full = fuzz.machine.files.FullPathName(word);
+  if (!full) return std::nullopt;
+  while (full->ends_with('\\')) full->pop_back();
+  if (fuzz.machine.files.PlaceOf(*full).find('\\') == std::string::npos) return std::nullopt;
+  return full;
+}
+
 // The log the switches name, and for an installation each add-in in the
-// folder named after its option (a root names no folder): taken against the
-// folder the program is started in, as the program takes them.
+// folder named after its option: taken against the folder the program is
+// started in, as the program takes them.
 void AllowWhatTheLineNames(FuzzMachine& fuzz, const std::vector<std::string>& words) {
   std::size_t i = 0;
   for (; i < words.size() && words[i].starts_with('/'); ++i) {
@@ -44,10 +55,10 @@ void AllowWhatTheLineNames(FuzzMachine& fuzz, const std::vector<std::string>& wo
   const bool removing = i < words.size() && (words[i] == "U" || words[i] == "U-All");
   for (; !removing && i + 1 < words.size(); ++i) {
     const char* addin = AddinFor(words[i]);
-    const std::string& folder = words[i + 1];
-    if (!addin || folder.starts_with('-')) continue;
-    if (fuzz.machine.files.PlaceOf(folder).find('\\') == std::string::npos) continue;
-    fuzz.allowed.File(folder + "\\" + addin);
+    if (!addin || words[i + 1].starts_with('-')) continue;
+    if (const auto folder = NamedFolder(fuzz, words[i + 1])) {
+      fuzz.allowed.File(*folder + "\\" + addin);
+    }
   }
 }
 
