@@ -33,10 +33,16 @@ bool IsLogSwitch(const std::string& word, std::string& path) {
   return name == "/LOG" || name == "/LOG:";
 }
 
-// The folder a word names: where its full path leads, as the system makes it
-// once and every later call takes it; nullopt for a root, which names none.
+// The folder a word names: where its full path leads, made full until that
+// changes it no more, as every later call takes it; nullopt for a root,
+// which names none.
 std::optional<std::string> NamedFolder(FuzzMachine& fuzz, const std::string& word) {
   auto full = fuzz.machine.files.FullPathName(word);
+  for (std::size_t pass = 0; full && pass < word.size(); ++pass) {
+    const auto again = fuzz.machine.files.FullPathName(*full);
+    if (again == full) break;
+    full = again;
+  }
   if (!full) return std::nullopt;
   while (full->ends_with('\\')) full->pop_back();
   if (fuzz.machine.files.PlaceOf(*full).find('\\') == std::string::npos) return std::nullopt;
