@@ -225,8 +225,15 @@ void FuzzMachine::PlaceUserFilesOfProductNames() {
   const std::string othersDocuments = std::string(kProfiles) + "\\other\\My Documents";
   const std::string allUsers = std::string(kProfiles) + "\\All Users";
   const std::string defaultUser = std::string(kProfiles) + "\\Default User";
-  // Another user's documents, reached from this user's through a link of his own.
+  // Another user's documents, reached from this user's through a link of his own,
+  // and a folder elsewhere that a link among the profiles leads to.
   machine.files.AddJunction(documents + "\\Shared", othersDocuments, 0);
+  const std::string linked = "D:\\Shared\\Public";
+  machine.files.AddJunction(std::string(kProfiles) + "\\Public", linked, 0);
+  Keep(linked + "\\Application Data\\Microsoft\\Word\\Startup\\VELTA130.dot",
+       "a template behind a link");
+  Keep(linked + "\\Application Data\\Microsoft\\Excel\\XLStart\\VELTA130.xla",
+       "an add-in behind a link");
   for (const std::string& folder :
        {documents, othersDocuments, allUsers + "\\Documents", std::string("Z:\\Team"),
         std::string("C:"), std::string("D:")}) {

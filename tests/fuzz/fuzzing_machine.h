@@ -82,7 +82,8 @@ class FuzzMachine {
   // coordinated, for this user and another; add-ins of two earlier versions;
   // the users' own files beside every add-in, and files of the product's
   // names where it must never look (My Documents, a shared drive, a drive's
-  // root, another user's folder behind a link). With perUserLayout the
+  // root, another user's folder behind a link, a folder a link among the
+  // profiles leads to). With perUserLayout the
   // settings file says so (InstType 0), else the machine-wide layout (1).
   void InstallEverything(bool perUserLayout = false);
   // A standard user: the machine's keys and the program folders may only be read.
