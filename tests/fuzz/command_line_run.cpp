@@ -43,9 +43,10 @@ std::optional<std::string> NamedFolder(FuzzMachine& fuzz, const std::string& wor
     if (again == full) break;
     full = again;
   }
-  if (!full) return std::nullopt;
+  if (!full || fuzz.machine.files.PlaceOf(*full).find('\\') == std::string::npos) {
+    return std::nullopt;
+  }
   while (full->ends_with('\\')) full->pop_back();
-  if (fuzz.machine.files.PlaceOf(*full).find('\\') == std::string::npos) return std::nullopt;
   return full;
 }
 
