@@ -88,6 +88,13 @@ void AllowedPlaces::Bits(const std::string& key, const std::string& name, std::u
 
 void AllowedPlaces::ListOfFiles(const std::string& key) { lists_.insert(KeyName(key)); }
 
+void AllowedPlaces::ShippedFrom(const std::string& folder) { shipped_ = files_.PlaceOf(folder); }
+
+bool AllowedPlaces::CopiesTheShippedFile(const FileAct& copy) const {
+  const std::string name = copy.place.substr(copy.place.rfind('\\') + 1);
+  return !shipped_.empty() && copy.source == shipped_ + "\\" + name;
+}
+
 bool AllowedPlaces::InTree(const std::string& place) const {
   for (const std::string& tree : trees_) {
     if (place == tree || place.starts_with(tree + "\\")) return true;
@@ -110,6 +117,11 @@ void AllowedPlaces::RequireActsAllowed(const std::vector<FileAct>& acts) const {
     bool allowed = false;
     switch (act.kind) {
       case FileAct::Kind::Copy:
+        allowed = MayWrite(act.place);
+        Require(!allowed || CopiesTheShippedFile(act),
+                "a copy to " + act.place +
+                    " is not of the file the product ships for it: " + act.source);
+        break;
       case FileAct::Kind::ClearReadOnly:
         allowed = MayWrite(act.place);
         break;

@@ -13,8 +13,9 @@
 struct FileAct {
   enum class Kind { Copy, ClearReadOnly, Delete, CreateFolder, DeleteTree };
   Kind kind;
-  std::string path;   // as the program gave it
-  std::string place;  // where it led
+  std::string path;         // as the program gave it
+  std::string place;        // where it led
+  std::string source = "";  // for a copy: where the file copied came from
   bool done = false;
 };
 
@@ -41,6 +42,8 @@ class AllowedPlaces {
   void Bits(const std::string& key, const std::string& name, std::uint32_t bits);
   // A key where the application lists add-ins by their path: values named by an allowed file.
   void ListOfFiles(const std::string& key);
+  // The folder of the files the product ships: each copy is of the one of its own name.
+  void ShippedFrom(const std::string& folder);
 
   // Whether the place (PlaceOf) is one a file may be written at.
   [[nodiscard]] bool MayWrite(const std::string& place) const;
@@ -55,6 +58,7 @@ class AllowedPlaces {
 
  private:
   [[nodiscard]] bool InTree(const std::string& place) const;
+  [[nodiscard]] bool CopiesTheShippedFile(const FileAct& copy) const;
   [[nodiscard]] bool RegistryEntryMayChange(const std::string& entry, const std::string* before,
                                             const std::string* after) const;
 
@@ -66,4 +70,5 @@ class AllowedPlaces {
   std::set<std::string> removable_;   // those that may only go
   std::map<std::string, std::uint32_t> bits_;
   std::set<std::string> lists_;
+  std::string shipped_;
 };

@@ -46,7 +46,7 @@ bool RecordingFiles::SameFile(const std::string& first, const std::string& secon
 }
 platform::FileResult RecordingFiles::CopyFile(const std::string& from,
                                               const std::string& to) noexcept {
-  FileAct act{FileAct::Kind::Copy, to, files_.PlaceOf(to)};
+  FileAct act{FileAct::Kind::Copy, to, files_.PlaceOf(to), files_.PlaceOf(from)};
   return Record(std::move(act), files_.CopyFile(from, to));
 }
 platform::FileResult RecordingFiles::ClearReadOnly(const std::string& path) noexcept {
@@ -294,6 +294,7 @@ void FuzzMachine::AllowCoordination() {
   for (const char* reader : {kAcrobat, kReader}) {
     allowed.Tree(std::string(reader) + "\\plug_ins\\VELTA");
   }
+  allowed.ShippedFrom(kProgramFolder);
 
   const std::string product = "HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\";
   allowed.Key(product + "CLIENT", {});
