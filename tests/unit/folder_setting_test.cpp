@@ -49,7 +49,7 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
       // A name of periods loses one each time the system makes the path full,
       // until it climbs: the folder is where that ends.
       {"Addins...\\", system + "\\Addins", "D:\\Work\\Here\\Addins"},
-      {"..\\...\\.", "C:\\Program Files\\Meridon", std::nullopt},
+      {"..\\...\\", "C:\\Program Files\\Meridon", std::nullopt},
       {kShare, kShare, kShare},
       {"//server/share/Addins/", kShare, kShare},
       // What names a drive, the root of a drive or share, a device, or nothing.
