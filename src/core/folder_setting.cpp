@@ -1,6 +1,7 @@
 #include "core/folder_setting.h"
 
 #include <cctype>
+#include <utility>
 
 #include "core/global_settings.h"
 #include "core/path_text.h"
@@ -90,9 +91,9 @@ std::optional<std::string> SettledFullPath(const std::string& path) {
   // Each change makes the path shorter; the bound only guards against a system that does not.
   for (std::size_t pass = 0; full && HasNameEndingInPeriod(*full); ++pass) {
     if (pass > path.size()) return std::nullopt;
-    const auto again = sys().files.FullPathName(*full);
+    auto again = sys().files.FullPathName(*full);
     if (!again || *again == *full) return again;
-    full = again;
+    full = std::move(again);
   }
   return full;
 }
