@@ -1,6 +1,7 @@
 #include "core/folder_setting.h"
 
 #include <cctype>
+#include <utility>
 
 #include "core/global_settings.h"
 #include "core/path_text.h"
@@ -76,11 +77,34 @@ bool NamesNothingOnDisk(const std::string& text) {
   return false;
 }
 
+// Whether a name on the path ends in a period: the one thing that making
+// the path full again changes.
+bool HasNameEndingInPeriod(const std::string& full) {
+  return full.find(".\\") != std::string::npos || full.ends_with('.');
+}
+
+// The system makes a path full again each time it is handed one, and a
+// name ending in periods loses one each time until, as "..", it climbs.
+// The folder is the full path that making full leaves as it is.
+std::optional<std::string> SettledFullPath(const std::string& path) {
+  auto full = sys().files.FullPathName(path);
+  // Each change makes the path shorter; the bound only guards against a system that does not.
+  for (std::size_t pass = 0; full && HasNameEndingInPeriod(*full); ++pass) {
+    if (pass > path.size()) return std::nullopt;
+    auto again = sys().files.FullPathName(*full);
+    if (!again || *again == *full) return again;
+    full = std::move(again);
+  }
+  return full;
+}
+
 std::optional<std::string> Resolved(const std::string& text, const std::string& base) {
   if (text.find_first_not_of(' ') == std::string::npos || IsVerbatim(text)) return std::nullopt;
   if (text.size() == 2 && HasDrive(text)) return std::nullopt;  // a drive, not a folder on it
-  if (NamesNothingOnDisk(text)) return text;
-  const auto full = sys().files.FullPathName(Anchored(text, base));
+  const auto full = SettledFullPath(Anchored(text, base));
+  // Only what the full path still holds counts: a name that a ".." after it
+  // takes out is no part of the folder, and the rest is taken from the base.
+  if (NamesNothingOnDisk(full.value_or(text))) return text;
   if (!full) return std::nullopt;
   return OwnFolder(*full);
 }

@@ -57,6 +57,17 @@ std::string DeviceIn(const std::string& path) {
   return IsDeviceName(base) ? base : "";
 }
 
+// Whether Windows takes the name as a file's: no control character, none of <>"|?*.
+bool IsFileName(const std::string& name) {
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < ' ' ||
+        std::string("<>\"|?*").find(c) != std::string::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // A path on a share: its server and share stay, "." and ".." are taken out
 // below them, the last name loses its trailing periods and blanks.
 std::string SharePath(const std::string& path) {
@@ -132,6 +143,11 @@ FakeFileSystem::Place FakeFileSystem::Locate(const std::string& path,
   place.exists = place.parentIsFolder = true;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool last = i + 1 == parts.size();
+    if (!IsFileName(parts[i])) {
+      place.invalidName = true;
+      place.exists = place.parentIsFolder = false;
+      return place;
+    }
     place.name = parts[i];
     place.parentKey = place.key;
     const auto child = ChildKey(place.key, parts[i]);
@@ -170,6 +186,7 @@ platform::SysError FakeFileSystem::Error(std::uint32_t code) {
 }
 
 platform::SysError FakeFileSystem::Missing(const Place& place) const {
+  if (place.invalidName) return Error(kErrorInvalidName);
   return Error(place.parentIsFolder ? kErrorFileNotFound : kErrorPathNotFound);
 }
 
@@ -253,6 +270,25 @@ std::map<std::string, std::string> FakeFileSystem::Snapshot() const {
     snapshot[key] = std::to_string(entry.attributes) + ":" + entry.junction + ":" + entry.content;
   }
   return snapshot;
+}
+
+std::string FakeFileSystem::PlaceOf(const std::string& path, bool followLast) const {
+  const std::string full = path.empty() ? "" : FullPath(path, currentDirectory_);
+  if (full.empty()) return "";
+  std::string key = Folded(full.substr(0, 2));
+  const std::vector<std::string> parts = PathParts(full);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (!IsFileName(parts[i])) return "";
+    const auto child = ChildKey(key, parts[i]);
+    if (!child) {
+      key += "\\" + Folded(parts[i]);
+      continue;
+    }
+    key = *child;
+    const std::string& junction = entries_.at(key).junction;
+    if (!junction.empty() && (i + 1 < parts.size() || followLast)) key = junction;
+  }
+  return key;
 }
 
 // FindFirstFile looks up the last name itself: a junction is reported, not followed.
@@ -352,7 +388,8 @@ platform::FileResult FakeFileSystem::CreateFolder(const std::string& path) noexc
   }
   const Place place = Locate(path, true);
   if (place.exists) return Error(kErrorAlreadyExists);
-  if (!place.parentIsFolder) return Error(kErrorPathNotFound);
+  if (!place.parentIsFolder)
+    return Error(place.invalidName ? kErrorInvalidName : kErrorPathNotFound);
   Create(place.parentKey, place.name, Entry{"", "", platform::kAttrDirectory, "", ""});
   return std::nullopt;
 }

@@ -15,6 +15,7 @@ inline constexpr std::uint32_t kErrorPathNotFound = 3;
 inline constexpr std::uint32_t kErrorAccessDenied = 5;
 inline constexpr std::uint32_t kErrorSharingViolation = 32;
 inline constexpr std::uint32_t kErrorAlreadyExists = 183;
+inline constexpr std::uint32_t kErrorInvalidName = 123;
 inline constexpr std::uint32_t kErrorDirectory = 267;
 // What Scripting.FileSystemObject raises for a missing folder (53, file not found)
 // and for a tree it may not delete (70, permission denied).
@@ -25,7 +26,8 @@ inline constexpr std::uint32_t kFsoPermissionDenied = 0x800A0046;
 // the way Win32 reaches them: every path is made full against the current
 // directory first (".", "..", "/", doubled "\", trailing periods and blanks),
 // names match without regard to case or by their 8.3 short names, and a
-// junction leads to its target. Windows rules the fake keeps: a copy keeps the
+// junction leads to its target; a name with a control character or one of
+// <>"|?* is refused. Windows rules the fake keeps: a copy keeps the
 // source's attributes; a read-only file cannot be deleted or overwritten, nor a
 // hidden one overwritten by a copy.
 class FakeFileSystem : public platform::FileSystem {
@@ -54,6 +56,12 @@ class FakeFileSystem : public platform::FileSystem {
   // Every folder and file by its full path in lower case, with its attributes
   // and content: what comparing the machine before and after a run needs.
   std::map<std::string, std::string> Snapshot() const;
+  // Where a path leads, as Snapshot names it: made full against the current
+  // directory, junctions on the way followed (the last one only with
+  // followLast), case and 8.3 names seen through; a name that is not there
+  // yet as the path gives it. "" for a path this machine cannot name (a
+  // share, a name Windows refuses for a file).
+  std::string PlaceOf(const std::string& path, bool followLast = true) const;
 
   platform::LookUp<std::uint32_t> FindEntry(const std::string& path) noexcept override;
   bool SameFile(const std::string& first, const std::string& second) noexcept override;
@@ -94,6 +102,7 @@ class FakeFileSystem : public platform::FileSystem {
     std::string name;  // the last name as the path gave it
     bool exists = false;
     bool parentIsFolder = false;
+    bool invalidName = false;  // a name on the path Windows refuses for a file
   };
   Place Locate(const std::string& path, bool followLastJunction) const;
   std::optional<std::string> ChildKey(const std::string& folderKey, const std::string& name) const;

@@ -92,19 +92,25 @@ std::string FullPath(const std::string& path, const std::string& currentDirector
   }
   const bool endsInSeparator = !rest.empty() && rest.back() == '\\';
   const std::vector<std::string> parts = Split(rest);
+  // The last name is the last that is not ".": a "." after it is taken out first.
+  std::size_t last = parts.size();
+  while (last > 0 && parts[last - 1] == ".") --last;
   std::vector<std::string> kept;
+  bool lastIsNone = false;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (parts[i] == ".") continue;
     if (parts[i] == "..") {
       if (!kept.empty()) kept.pop_back();
       continue;
     }
-    const std::string part = Trimmed(parts[i], i + 1 == parts.size() && !endsInSeparator);
+    const std::string part = Trimmed(parts[i], i + 1 == last && !endsInSeparator);
     if (!part.empty()) kept.push_back(part);
+    // A last name of periods and blanks is none: the path ends at its folder.
+    if (part.empty() && i + 1 == last) lastIsNone = true;
   }
   std::string full = drive;
   for (const std::string& part : kept) full += "\\" + part;
-  return kept.empty() ? full + "\\" : full;
+  return kept.empty() || lastIsNone ? full + "\\" : full;
 }
 
 std::vector<std::string> PathParts(const std::string& fullPath) {

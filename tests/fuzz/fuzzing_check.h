@@ -5,9 +5,20 @@
 
 // An invariant a fuzz target holds the program to: when it breaks, the
 // target stops with the reason, and libFuzzer keeps the input that did it.
+// A byte that is no printable character (a fuzzer's paths hold them) is
+// written as \xNN, so that the reason stays one readable line.
 inline void Require(bool holds, const std::string& what) {
   if (holds) return;
-  std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
+  std::fprintf(stderr, "invariant broken: ");
+  for (const char c : what) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < ' ' || byte == 0x7F) {
+      std::fprintf(stderr, "\\x%02X", byte);
+    } else {
+      std::fputc(byte, stderr);
+    }
+  }
+  std::fprintf(stderr, "\n");
   std::abort();
 }
 

@@ -1,17 +1,18 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
+#include "allowed_places.h"
 #include "fake_machine.h"
 
-// The file system of the fake machine, with a record of every file and
-// folder tree the program deleted.
+// The file system of the fake machine, with a record of every copy,
+// deletion and new folder the program asked for, by the place it led to.
 class RecordingFiles : public platform::FileSystem {
  public:
   explicit RecordingFiles(fakes::FakeFileSystem& files) : files_(files) {}
 
-  std::vector<std::string> deletedFiles;
-  std::vector<std::string> deletedTrees;
+  std::vector<FileAct> acts;
 
   platform::LookUp<std::uint32_t> FindEntry(const std::string& path) noexcept override;
   bool SameFile(const std::string& first, const std::string& second) noexcept override;
@@ -29,6 +30,9 @@ class RecordingFiles : public platform::FileSystem {
   std::string ProgramFolder() noexcept override;
 
  private:
+  // Each act is recorded with the place its path led to before it was done.
+  platform::FileResult Record(FileAct act, const platform::FileResult& result);
+
   fakes::FakeFileSystem& files_;
 };
 
@@ -58,12 +62,16 @@ class FuzzMachine {
   static constexpr const char* kSystemFolder = "C:\\Program Files\\Meridon\\VELTA\\System";
   static constexpr const char* kSystemInfo = "HKLM\\SOFTWARE\\Meridon\\VELTA\\V13.0\\SYSTEM INFO";
   static constexpr const char* kOffice = "C:\\Program Files\\Microsoft Office\\OFFICE11";
+  static constexpr const char* kProfiles = "C:\\Documents and Settings";
+  static constexpr const char* kUser = "C:\\Documents and Settings\\user";
   static constexpr const char* kUserAppData = "C:\\Documents and Settings\\user\\Application Data";
   static constexpr const char* kUserStartup =
       "C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\Startup";
   static constexpr const char* kUserXlStart =
       "C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Excel\\XLStart";
   static constexpr const char* kPelixOption = "C:\\PELIX\\Option";
+  // Where an earlier unattended installation put Word's and Excel's add-ins.
+  static constexpr const char* kRecordedFolder = "C:\\Addins";
 
   FuzzMachine();
   ~FuzzMachine();
@@ -71,24 +79,36 @@ class FuzzMachine {
   FuzzMachine& operator=(const FuzzMachine&) = delete;
 
   // Word, Excel and PowerPoint 2003, Acrobat and Reader 7 and PELIX 9, each
-  // coordinated; add-ins of two earlier versions; the users' own files
-  // beside every add-in.
-  void InstallEverything();
+  // coordinated, for this user and another; add-ins of two earlier versions;
+  // the users' own files beside every add-in, and files of the product's
+  // names where it must never look (My Documents, a shared drive, a drive's
+  // root, another user's folder behind a link, a folder a link among the
+  // profiles leads to). With perUserLayout the
+  // settings file says so (InstType 0), else the machine-wide layout (1).
+  void InstallEverything(bool perUserLayout = false);
+  // A standard user: the machine's keys and the program folders may only be read.
+  void MakeStandardUser();
   void WriteFile(const std::string& path, const std::string& bytes);
-
-  // The program deleted only files of the product's names (the names given,
-  // without regard to case) and plug-in folders of its own name.
-  void RequireOnlyProductFilesDeleted(const std::vector<std::string>& productNames) const;
-  // The files beside the program and the users' own files are as they were;
-  // a user's file may be gone only when namesGiven (the product's settings)
-  // names it.
-  void RequireShippedAndUserFilesKept(const std::string& namesGiven = "") const;
-  // A file that must be there, unchanged, when the run is over.
+  // A file that must be there, unchanged, when the run is over, unless it
+  // lies at a place the run may change.
   void Keep(const std::string& path, const std::string& content);
+
+  // Where the fixture's coordination lies: every Startup, XLStart and
+  // plug-in folder, the install records and their folders, PowerPoint's
+  // registration of this version, the result value and the plug-in bits.
+  void AllowCoordination();
+  // From here on, every change on the machine is judged.
+  void StartJudging();
+  // Every copy, deletion and new folder the program asked for, and every
+  // change on the disk and in the registry, was at an allowed place; the
+  // kept files are as they were; no registry key was left open.
+  void RequireChangesOnlyAtAllowedPlaces() const;
+  void RequireKeptFilesKept() const;
 
   fakes::FakeMachine machine;
   RecordingFiles files{machine.files};
   ChosenAnswers boxes{machine.messageBoxes};
+  AllowedPlaces allowed{machine.files};
 
  private:
   struct Kept {
@@ -96,8 +116,15 @@ class FuzzMachine {
     std::string content;
   };
 
+  void PlaceEarlierVersions();
+  void PlaceUserFilesOfProductNames();
+  void AllowEarlierVersions();
+
   platform::Platform services_;
+  bool perUserLayout_ = false;
   std::vector<Kept> kept_;
+  std::map<std::string, std::string> filesBefore_;
+  std::map<std::string, std::string> registryBefore_;
 };
 
 // The product's add-in and plug-in files of this version.

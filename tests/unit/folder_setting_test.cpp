@@ -44,6 +44,10 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
       {"E:\\Add ins\\", "E:\\Add ins", "E:\\Add ins"},
       {"C:/Add ins/.", "C:\\Add ins", "C:\\Add ins"},
       {"C:\\Add ins. ", "C:\\Add ins", "C:\\Add ins"},
+      // A name of periods loses one each time the system makes the path full,
+      // until it climbs: the folder is where that ends.
+      {"Addins...\\", system + "\\Addins", "D:\\Work\\Here\\Addins"},
+      {"..\\...\\", "C:\\Program Files\\Meridon", std::nullopt},
       {kShare, kShare, kShare},
       {"//server/share/Addins/", kShare, kShare},
       // What names a drive, the root of a drive or share, a device, or nothing.
@@ -66,6 +70,10 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
       {"   ", std::nullopt, std::nullopt},
       // No file name holds a quote: every use of it fails, and says so with the text.
       {"\"D:\\Startup\"", "\"D:\\Startup\"", "\"D:\\Startup\""},
+      {"Add|ins", "Add|ins", "Add|ins"},
+      // A name no file may hold that a ".." takes out again is gone from the full path.
+      {"Add|ins\\..", system, "D:\\Work\\Here"},
+      {"Add\x01ins\\..\\Addins", system + "\\Addins", "D:\\Work\\Here\\Addins"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FullFolder(c.text), c.setting) << c.text;

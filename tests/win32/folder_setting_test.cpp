@@ -62,6 +62,11 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
       {"\\\\server\\share", std::nullopt, std::nullopt},
       {"CON", std::nullopt, std::nullopt},
       {"\"" + root + "\"", "\"" + root + "\"", "\"" + root + "\""},
+      // A name no file may hold, taken out again by a "..".
+      {"Add|ins\\..", root + "\\current", root + "\\start"},
+      // A name of periods loses one each time the path is made full, until it climbs.
+      {"Addins...\\", root + "\\current\\Addins", root + "\\start\\Addins"},
+      {"x\\...\\", root + "\\current", root + "\\start"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FullFolder(c.text), c.setting) << c.text;
