@@ -11,8 +11,7 @@ constexpr std::uint32_t kAutoLoad = 0xFFFFFFFF;
 // The entry a copy of a shipped file has: the shipped file's attributes and content.
 std::string ShippedEntry(const fakes::FakeMachine& machine, const std::string& name) {
   const std::string path = std::string(kProgramFolder) + "\\" + name;
-  return std::to_string(machine.files.Attributes(path).value_or(0)) +
-         "::" + machine.files.Content(path);
+  return FileEntry(machine.files.Attributes(path).value_or(0), machine.files.Content(path));
 }
 
 std::string UserFolder(const char* appData, const char* application, const char* folder) {

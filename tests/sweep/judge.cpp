@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "fixture_places.h"
 #include "platform/message_box.h"
 #include "telling.h"
 
@@ -165,10 +166,10 @@ bool DiscoveryFailed(const RunResult& run, AppKind app) {
       {AppKind::Word, "\\word\\", "\\installroot", nullptr, nullptr},
       {AppKind::Excel, "\\excel\\", "\\installroot", nullptr, nullptr},
       {AppKind::PowerPoint, "\\powerpoint\\", "\\installroot", nullptr, nullptr},
-      {AppKind::Acrobat, "\\adobe acrobat\\", "\\installpath",
-       "c:\\program files\\adobe\\acrobat 7.0\\acrobat", "\\acrobat.exe"},
-      {AppKind::Reader, "\\acrobat reader\\", "\\installpath",
-       "c:\\program files\\adobe\\acrobat 7.0\\reader", "\\acrord32.exe"},
+      {AppKind::Acrobat, "\\adobe acrobat\\", "\\installpath", layout::kAcrobatFolder,
+       "\\acrobat.exe"},
+      {AppKind::Reader, "\\acrobat reader\\", "\\installpath", layout::kReaderFolder,
+       "\\acrord32.exe"},
       {AppKind::Pelix, "\\pelix\\", "\\apppath", nullptr, nullptr},
   };
   const auto finding = std::find_if(std::begin(kFindings), std::end(kFindings),
@@ -185,7 +186,7 @@ bool DiscoveryFailed(const RunResult& run, AppKind app) {
         return argument.find(finding->product) != std::string::npos &&
                argument.find(finding->key) != std::string::npos;
       case fakes::Operation::FilesFullPathName:
-        return finding->folder && argument == finding->folder;
+        return finding->folder && argument == fakes::Folded(finding->folder);
       case fakes::Operation::FilesFindEntry:
         return finding->programFile && endsWith(argument, finding->programFile);
       default:

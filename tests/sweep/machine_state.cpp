@@ -50,7 +50,10 @@ std::string ProcessPlace(const std::string& program, const std::string& commandL
   return "process:" + fakes::Folded(program) + " | " + commandLine;
 }
 
-std::string FolderEntry() { return std::to_string(platform::kAttrDirectory) + "::"; }
+std::string FileEntry(std::uint32_t attributes, const std::string& content) {
+  return std::to_string(attributes) + "::" + content;
+}
+std::string FolderEntry() { return FileEntry(platform::kAttrDirectory, ""); }
 std::string StringEntry(const std::string& text) {
   return std::to_string(platform::kRegSz) + ":" + text + '\0';
 }

@@ -29,6 +29,7 @@ std::string ValuePlace(const std::string& key, const std::string& name);
 std::string ProcessPlace(const std::string& program, const std::string& commandLine);
 
 // Entries as the state holds them.
+std::string FileEntry(std::uint32_t attributes, const std::string& content);
 std::string FolderEntry();
 std::string StringEntry(const std::string& text);
 std::string DwordEntry(std::uint32_t value);

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "coordination/app_rows.h"
 #include "core/global_settings.h"
 #include "core/last_error.h"
 #include "core/message_text.h"
@@ -152,27 +153,6 @@ Texts TextsOf(fakes::FakeMachine& machine, AppKind app, bool install) {
   return {};
 }
 
-constexpr AppKind kApps[] = {AppKind::Word,    AppKind::Excel,  AppKind::PowerPoint,
-                             AppKind::Acrobat, AppKind::Reader, AppKind::Pelix};
-
-const TitlePair& TitleOf(AppKind app) {
-  switch (app) {
-    case AppKind::Word:
-      return kWordTitle;
-    case AppKind::Excel:
-      return kExcelTitle;
-    case AppKind::PowerPoint:
-      return kPowerPointTitle;
-    case AppKind::Acrobat:
-      return kAcrobatTitle;
-    case AppKind::Reader:
-      return kReaderTitle;
-    case AppKind::Pelix:
-      return kPelixTitle;
-  }
-  return kWordTitle;
-}
-
 }  // namespace
 
 void LearnFailureTexts() {
@@ -182,7 +162,8 @@ void LearnFailureTexts() {
   GlobalSettings.ToolBarName = kFolder;
   ClearLastError();
   RaiseLastError({kMarkedError, kFolder});
-  for (const AppKind app : kApps) {
+  for (const AppRow& row : AppRows()) {
+    const AppKind app = row.kind;
     for (const bool install : {true, false}) {
       Texts texts = TextsOf(machine, app, install);
       if (app == AppKind::Word || app == AppKind::Excel || app == AppKind::PowerPoint) {
@@ -209,8 +190,8 @@ bool IsFailureText(AppKind app, bool install, const std::string& text) {
 bool IsStartupErrorText(const std::string& text) { return Matches(g_startupError, text); }
 
 std::optional<AppKind> AppOfTitle(const std::string& title) {
-  for (const AppKind app : kApps) {
-    if (title == TitleOf(app).english) return app;
+  for (const AppRow& row : AppRows()) {
+    if (title == row.title->english) return row.kind;
   }
   return std::nullopt;
 }
