@@ -8,6 +8,8 @@ const ClassicError& LastError() { return g_lastError; }
 
 void ClearLastError() { g_lastError = {}; }
 
+void RestoreLastError(const ClassicError& error) { g_lastError = error; }
+
 void RaiseLastError(const platform::SysError& error) {
   // A report without a code says nothing about what failed: keep what is known.
   if (error.code != 0) g_lastError = ToClassicError(error);

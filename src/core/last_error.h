@@ -9,6 +9,8 @@
 const ClassicError& LastError();
 // Back to number 0 and description "".
 void ClearLastError();
+// Makes an error noted before the last error again, for the message that tells of it.
+void RestoreLastError(const ClassicError& error);
 // Notes a failure the platform reported as the last error.
 void RaiseLastError(const platform::SysError& error);
 // Notes the failure of a step, if it failed, and goes on.

@@ -15,8 +15,8 @@ class LoggedRegistry final : public platform::Registry {
                                              std::uint32_t access) noexcept override;
   std::optional<platform::RegKey> CreateKey(platform::RegKey parent, const std::string& subkey,
                                             std::uint32_t access) noexcept override;
-  std::optional<platform::RegValue> QueryValue(platform::RegKey key, const std::string& name,
-                                               std::uint32_t bufferSize) noexcept override {
+  platform::LookUp<platform::RegValue> QueryValue(platform::RegKey key, const std::string& name,
+                                                  std::uint32_t bufferSize) noexcept override {
     return registry_.QueryValue(key, name, bufferSize);
   }
   bool SetValue(platform::RegKey key, const std::string& name, std::uint32_t type,

@@ -42,11 +42,32 @@ std::string SubKeyPath(const std::string& parent, const std::string& subkey) {
 }
 
 // NT 5 and later can open a key for reading alone, which a user without
-// write rights on the machine's tree needs; older systems wanted more.
+// write rights on the machine's tree needs; older systems wanted more. A
+// system that does not tell its version is read from as NT 5 is: asking for
+// write rights too would shut a user without them out of the machine's keys.
 std::uint32_t StringReadMask() {
   const platform::OsVersionInfo os = sys().osVersion.Get();
+  const bool unknown = os.majorVersion == 0;
   const bool readOnlyWorks = os.platformId == platform::kPlatformWin32Nt && os.majorVersion >= 5;
-  return readOnlyWorks ? kReadOnlyNt5 : kReadWriteLegacy;
+  return readOnlyWorks || unknown ? kReadOnlyNt5 : kReadWriteLegacy;
+}
+
+// RegReadTypedString, telling also whether the system could look.
+Presence ReadString(std::uint32_t hive, const std::string& key, const std::string& valueName,
+                    std::string& value, std::uint32_t& type) {
+  OpenKey k(hive, key, StringReadMask());
+  if (!k) return k.failed() ? Presence::Unknown : Presence::Absent;
+  const auto read = sys().registry.QueryValue(k.get(), valueName, kStringBuffer);
+  const bool isString =
+      read && (read->type == platform::kRegSz || read->type == platform::kRegExpandSz);
+  // The value lands in a buffer of NULs: one stored without a terminator
+  // still ends at the first NUL after it, unless it fills the whole buffer.
+  const bool terminated =
+      isString && (read->data.find('\0') != std::string::npos || read->size < kStringBuffer);
+  value = terminated ? read->data.substr(0, read->data.find('\0')) : "";
+  if (!terminated) return read.failed() ? Presence::Unknown : Presence::Absent;
+  type = read->type;
+  return Presence::Present;
 }
 
 }  // namespace
@@ -59,18 +80,13 @@ bool RegReadString(std::uint32_t hive, const std::string& key, const std::string
 
 bool RegReadTypedString(std::uint32_t hive, const std::string& key, const std::string& valueName,
                         std::string& value, std::uint32_t& type) {
-  OpenKey k(hive, key, StringReadMask());
-  if (!k) return false;
-  const auto read = sys().registry.QueryValue(k.get(), valueName, kStringBuffer);
-  const bool isString =
-      read && (read->type == platform::kRegSz || read->type == platform::kRegExpandSz);
-  // The value lands in a buffer of NULs: one stored without a terminator
-  // still ends at the first NUL after it, unless it fills the whole buffer.
-  const bool terminated =
-      isString && (read->data.find('\0') != std::string::npos || read->size < kStringBuffer);
-  value = terminated ? read->data.substr(0, read->data.find('\0')) : "";
-  if (terminated) type = read->type;
-  return terminated;
+  return ReadString(hive, key, valueName, value, type) == Presence::Present;
+}
+
+Presence RegStringPresence(std::uint32_t hive, const std::string& key, const std::string& valueName,
+                           std::string& value) {
+  std::uint32_t type = 0;
+  return ReadString(hive, key, valueName, value, type);
 }
 
 bool RegReadDword(std::uint32_t hive, const std::string& key, const std::string& valueName,

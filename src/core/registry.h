@@ -15,6 +15,11 @@
 [[nodiscard]] bool RegReadTypedString(std::uint32_t hive, const std::string& key,
                                       const std::string& valueName, std::string& value,
                                       std::uint32_t& type);
+// Reads a string value as RegReadString does, telling also what became of
+// it: Present when read; Unknown when the key or the value is or may be
+// there but the system could not read it; Absent otherwise.
+[[nodiscard]] Presence RegStringPresence(std::uint32_t hive, const std::string& key,
+                                         const std::string& valueName, std::string& value);
 // Reads a 32-bit number. value: 0 when the key opened; untouched when it did not.
 [[nodiscard]] bool RegReadDword(std::uint32_t hive, const std::string& key,
                                 const std::string& valueName, std::uint32_t& value);

@@ -16,12 +16,15 @@ constexpr const char* kProgId = "Excel.Application";
 
 using Excel = std::unique_ptr<platform::OfficeApplication>;
 
-// Uninstalls the first add-in listed under the add-in's name; true when there was one.
-bool UninstallListedAddin(platform::OfficeApplication& excel) {
+enum class Listed { No, Uninstalled, Stays };
+
+// Uninstalls the first add-in listed under the add-in's name; Stays when
+// the list could not be read or the add-in could not be unchecked.
+Listed UninstallListedAddin(platform::OfficeApplication& excel) {
   const auto index = FindAddinEntry(excel, kExcelAddin);
-  if (!index) return false;
-  NoteFailure(excel.SetAddInInstalled(*index, false));
-  return true;
+  if (!index) return index.failed() ? Listed::Stays : Listed::No;
+  return RecordFailure(excel.SetAddInInstalled(*index, false)) ? Listed::Stays
+                                                               : Listed::Uninstalled;
 }
 
 // Excel remembers an add-in it lists but has not installed in "Add-in
@@ -44,7 +47,7 @@ Excel StartExcelWithWorkbook() {
 std::int16_t RegisterExcelAddin(const std::string& path) {
   Excel excel = StartExcelWithWorkbook();
   if (!excel) return -1;
-  if (UninstallListedAddin(*excel)) {
+  if (UninstallListedAddin(*excel) != Listed::No) {
     QuitOfficeApplication(*excel);
     excel.reset();
     ForgetUninstalledAddin(path);
@@ -54,10 +57,11 @@ std::int16_t RegisterExcelAddin(const std::string& path) {
   std::int16_t result = 0;
   platform::SysError error;
   const std::unique_ptr<platform::OfficeAddIn> addIn = excel->AddAddIn(path, true, error);
-  if (addIn) {
-    NoteFailure(addIn->SetInstalled(true));
-  } else {
+  // An add-in listed but not installed is not loaded: it is not registered either.
+  if (!addIn) {
     RaiseLastError(error);
+    result = -2;
+  } else if (RecordFailure(addIn->SetInstalled(true))) {
     result = -2;
   }
   QuitOfficeApplication(*excel);
@@ -67,9 +71,9 @@ std::int16_t RegisterExcelAddin(const std::string& path) {
 std::int16_t UnregisterExcelAddin(const std::string& path) {
   Excel excel = StartOfficeApplication(kProgId);
   if (!excel) return -1;
-  static_cast<void>(UninstallListedAddin(*excel));  // nothing listed: nothing to uninstall
+  const Listed listed = UninstallListedAddin(*excel);  // nothing listed: nothing to uninstall
   QuitOfficeApplication(*excel);
   excel.reset();
   ForgetUninstalledAddin(path);
-  return 0;
+  return listed == Listed::Stays ? -2 : 0;
 }

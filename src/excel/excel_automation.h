@@ -11,5 +11,6 @@
 // -2 Excel gave back no add-in.
 [[nodiscard]] std::int16_t RegisterExcelAddin(const std::string& path);
 // Uninstalls the add-in of that name and lets Excel forget the one at path:
-// 0 done, -1 Excel did not start.
+// 0 done, -1 Excel did not start, -2 the add-in stays installed (the list
+// could not be read or changed).
 [[nodiscard]] std::int16_t UnregisterExcelAddin(const std::string& path);

@@ -10,4 +10,8 @@ bool SetExcelInstallInfo(const std::string& folder) { return SetInstallInfo(kVal
 
 bool GetExcelInstallInfo(std::string& folder) { return GetInstallInfo(kValueName, folder); }
 
+Presence ExcelInstallInfoPresence(std::string& folder) {
+  return InstallInfoPresence(kValueName, folder);
+}
+
 bool DeleteExcelInstallInfo() { return DeleteInstallInfo(kValueName); }

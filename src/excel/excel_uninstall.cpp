@@ -19,12 +19,14 @@ namespace {
 constexpr std::uint32_t kErrorPathNotFound = 3;
 
 // Unattended removal works on the recorded folder, which ExcelInstallInfo
-// then holds; "" when the record names no folder.
+// then holds; "" when the record names no folder, or could not be read and
+// so may name one the removal does not know.
 std::string RemovalFolder() {
   auto& s = GlobalSettings;
   if (!s.CmdLineMode) return GetExcelStartupPath();
-  const bool recorded = GetExcelInstallInfo(s.ExcelInstallInfo);
-  if (!recorded || s.ExcelInstallInfo.empty()) return GetExcelStartupPath();
+  const Presence record = ExcelInstallInfoPresence(s.ExcelInstallInfo);
+  if (record == Presence::Unknown) return "";
+  if (record == Presence::Absent || s.ExcelInstallInfo.empty()) return GetExcelStartupPath();
   return FullFolder(s.ExcelInstallInfo).value_or("");
 }
 
@@ -42,9 +44,10 @@ bool DeleteAddin(const std::string& path) {
 }
 
 // The record goes only once Excel's list no longer has the add-in installed,
-// so that a removal which could not start Excel can be run again.
+// so that a removal which could not start Excel, or could not uncheck the
+// add-in, can be run again; the error line tells which.
 bool ForgetInstallation(const std::string& path, std::string& message) {
-  if (!GlobalSettings.ExcelInstallInfo.empty() && UnregisterExcelAddin(path) == -1) {
+  if (!GlobalSettings.ExcelInstallInfo.empty() && UnregisterExcelAddin(path) != 0) {
     message = ExcelDidNotStartForRemovalMessage() + "\r\n" + ErrorLine();
     return false;
   }

@@ -5,9 +5,7 @@
 #include "core/runtime_failure.h"
 #include "platform/platform.h"
 
-namespace {
-
-std::string RunningMessage(const std::string& a) {
+std::string AppRunningMessage(const std::string& a) {
   if (IsJapanese()) {
     return a + " が起動しているため、" + "VELTA/" + a + " 連携翻訳をｾｯﾄｱｯﾌﾟできませんでした。" +
            "\r\n" + a + " を終了してから、" + "VELTA/" + a + " 連携翻訳をｾｯﾄｱｯﾌﾟしてください。";
@@ -17,8 +15,6 @@ std::string RunningMessage(const std::string& a) {
          " Application Translation again. ";
 }
 
-}  // namespace
-
 bool IsAppRunning(const std::string& appName, const std::string& version, std::string& message) {
   if (version.empty()) return false;
   try {
@@ -27,6 +23,6 @@ bool IsAppRunning(const std::string& appName, const std::string& version, std::s
   } catch (const RuntimeFailure&) {
     return false;  // a version that is no number cannot be running
   }
-  message = RunningMessage(appName);
+  message = AppRunningMessage(appName);
   return true;
 }

@@ -20,8 +20,12 @@ bool SetInstallInfo(const char* valueName, const std::string& folder) {
 }
 
 bool GetInstallInfo(const char* valueName, std::string& folder) {
+  return InstallInfoPresence(valueName, folder) == Presence::Present;
+}
+
+Presence InstallInfoPresence(const char* valueName, std::string& folder) {
   folder = "";
-  return RegReadString(kHive, InstallInfoKey(), valueName, folder);
+  return RegStringPresence(kHive, InstallInfoKey(), valueName, folder);
 }
 
 bool DeleteInstallInfo(const char* valueName) {

@@ -12,21 +12,27 @@ std::unique_ptr<platform::OfficeApplication> StartOfficeApplication(const std::s
   return application;
 }
 
-std::optional<long> FindAddinEntry(platform::OfficeApplication& application,
-                                   const std::string& fileName) {
+platform::LookUp<long> FindAddinEntry(platform::OfficeApplication& application,
+                                      const std::string& fileName) {
   platform::SysError countError;
   const auto count = application.AddInCount(countError);
-  if (!count) RaiseLastError(countError);
+  if (!count) {
+    RaiseLastError(countError);
+    return platform::LookUp<long>::Failed(countError);
+  }
   const std::string wanted = UpperCase(fileName);
-  for (long index = 1; index <= count.value_or(0); ++index) {
+  std::optional<platform::SysError> unread;
+  for (long index = 1; index <= *count; ++index) {
     platform::SysError nameError;
     const auto name = application.AddInName(index, nameError);
     if (!name) {
       RaiseLastError(nameError);
+      unread = nameError;
     } else if (UpperCase(*name) == wanted) {
       return index;
     }
   }
+  if (unread) return platform::LookUp<long>::Failed(*unread);
   return std::nullopt;
 }
 

@@ -2,13 +2,14 @@
 
 #include "core/file_exists.h"
 #include "core/global_settings.h"
+#include "core/last_error.h"
+#include "core/os_family.h"
 #include "core/path_text.h"
 #include "office/office_keys.h"
-#include "platform/platform.h"
 
 bool PerUserLayout(const std::string& version) {
   return OfficeVersionNumber(version) >= 9 && GlobalSettings.InstType == 0 &&
-         sys().osVersion.Get().platformId == platform::kPlatformWin32Nt;
+         CurrentOsFamily() != OsFamily::Older;
 }
 
 void RemoveAndReport(OfficeSetup setup, const FailureBox& failed) {
@@ -21,8 +22,8 @@ void RemoveAndReport(OfficeSetup setup, const FailureBox& failed) {
 // for this pass, so the passes before it are the dialog's kind.
 void RemoveRecordedInstallation(InstallInfoReader readRecord, std::string& installInfo,
                                 OfficeSetup setup, const FailureBox& failed) {
-  const bool found = readRecord(installInfo);
-  if (installInfo.empty() || !found) return;
+  const Presence record = readRecord(installInfo);
+  if (record == Presence::Absent || (record == Presence::Present && installInfo.empty())) return;
   GlobalSettings.CmdLineMode = true;
   RemoveAndReport(setup, failed);
   GlobalSettings.CmdLineMode = false;
@@ -30,11 +31,14 @@ void RemoveRecordedInstallation(InstallInfoReader readRecord, std::string& insta
 
 void RemoveAddinFileEverywhere(const AddinFileRemoval& removal, const FailureBox& failed) {
   if (PerUserLayout(removal.version)) {
-    removal.sweepProfiles();
+    if (const auto shortfall = removal.sweepProfiles()) {
+      RestoreLastError(shortfall->error);
+      failed(removal.shortfallMessage(shortfall->folder));
+    }
   } else {
-    // No folder known: nothing to look for, least of all at a drive's root.
+    // No folder known: the entry tells so, rather than look at a drive's root.
     const std::string folder = removal.userFolder();
-    if (!folder.empty() &&
+    if (folder.empty() ||
         FilePresence(WithSeparator(folder) + removal.fileName) != Presence::Absent) {
       RemoveAndReport(removal.setup, failed);
     }

@@ -39,9 +39,10 @@ class Registry {
   [[nodiscard]] virtual std::optional<RegKey> CreateKey(RegKey parent, const std::string& subkey,
                                                         std::uint32_t access) noexcept = 0;
   // Reads a value into a buffer of bufferSize bytes, measured as the system
-  // code page stores it; nullopt when missing, unreadable or larger than the buffer.
-  [[nodiscard]] virtual std::optional<RegValue> QueryValue(RegKey key, const std::string& name,
-                                                           std::uint32_t bufferSize) noexcept = 0;
+  // code page stores it: nothing when it is missing or larger than the
+  // buffer; failed when it is or may be there but could not be read.
+  [[nodiscard]] virtual LookUp<RegValue> QueryValue(RegKey key, const std::string& name,
+                                                    std::uint32_t bufferSize) noexcept = 0;
   // Stores a value of the given type; string data is UTF-8 with its terminating NUL.
   [[nodiscard]] virtual bool SetValue(RegKey key, const std::string& name, std::uint32_t type,
                                       const std::string& data) noexcept = 0;

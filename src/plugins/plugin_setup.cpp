@@ -73,14 +73,20 @@ bool RemovePlugin(const PluginHost& host) {
   return true;
 }
 
+std::string FailureMessage(const PluginHost& host, bool install) {
+  const std::string operation = install ? Txt("ｲﾝｽﾄｰﾙ", "Install") : Txt("ｱﾝｲﾝｽﾄｰﾙ", "Uninstall");
+  std::string message;
+  MakeSetupErrorMessage(InLanguage(host.application), InLanguage(host.feature), operation, message);
+  return message;
+}
+
 bool SetUpPlugin(const PluginHost& host, bool install, std::string& message,
                  bool (*installInto)(const std::string&)) {
   const std::string& folder = GlobalSettings.*host.folder;
   // No folder is formed from an empty setting: the install has nowhere to go.
   const bool done = install ? !folder.empty() && installInto(folder) : RemovePlugin(host);
   if (done) return true;
-  const std::string operation = install ? Txt("ｲﾝｽﾄｰﾙ", "Install") : Txt("ｱﾝｲﾝｽﾄｰﾙ", "Uninstall");
-  MakeSetupErrorMessage(InLanguage(host.application), InLanguage(host.feature), operation, message);
+  message = FailureMessage(host, install);
   return false;
 }
 
@@ -93,3 +99,7 @@ bool InstallAcrobatPlugin(bool& install, std::string& message) {
 bool InstallReaderPlugin(bool& install, std::string& message) {
   return SetUpPlugin(kReader, install, message, InstallForReader);
 }
+
+std::string AcrobatPluginFailureMessage(bool install) { return FailureMessage(kAcrobat, install); }
+
+std::string ReaderPluginFailureMessage(bool install) { return FailureMessage(kReader, install); }

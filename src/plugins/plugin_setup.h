@@ -7,3 +7,6 @@
 // the message to show; what was done before the failure stays done.
 bool InstallAcrobatPlugin(bool& install, std::string& message);
 bool InstallReaderPlugin(bool& install, std::string& message);
+// What a failed set-up (install true) or removal tells, in the current language.
+std::string AcrobatPluginFailureMessage(bool install);
+std::string ReaderPluginFailureMessage(bool install);

@@ -12,4 +12,8 @@ bool SetPowerPointInstallInfo(const std::string& folder) {
 
 bool GetPowerPointInstallInfo(std::string& folder) { return GetInstallInfo(kValueName, folder); }
 
+Presence PowerPointInstallInfoPresence(std::string& folder) {
+  return InstallInfoPresence(kValueName, folder);
+}
+
 bool DeletePowerPointInstallInfo() { return DeleteInstallInfo(kValueName); }

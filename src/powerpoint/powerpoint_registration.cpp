@@ -1,10 +1,12 @@
 #include "powerpoint/powerpoint_registration.h"
 
+#include <optional>
+
 #include "core/global_settings.h"
+#include "core/os_family.h"
 #include "core/registry.h"
 #include "core/versions.h"
 #include "office/office_keys.h"
-#include "platform/platform.h"
 #include "platform/registry.h"
 
 namespace {
@@ -12,7 +14,23 @@ namespace {
 constexpr int kPowerPoint97 = 8;
 constexpr int kPowerPoint2000 = 9;
 
-bool IsNtFamily() { return sys().osVersion.Get().platformId == platform::kPlatformWin32Nt; }
+struct Registration {
+  std::string version;
+  std::uint32_t hive;
+};
+
+// The first registration from PowerPointVersion down to PowerPoint 97.
+std::optional<Registration> FindRegistration() {
+  for (int n = PowerPointVersionNumber(); n >= kPowerPoint97; --n) {
+    const std::string version = MakeVersionString(static_cast<std::int16_t>(n));
+    for (const std::uint32_t hive : PowerPointFindingHives(n)) {
+      if (RegKeyExists(hive, PowerPointAddInsKey(version), kPowerPointRegistration)) {
+        return Registration{version, hive};
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -25,35 +43,47 @@ std::string PowerPointAddInsKey(const std::string& version) {
 std::uint32_t PowerPointInstallHive() {
   const auto& s = GlobalSettings;
   if (!s.PowerPointInstallInfo.empty() && s.CmdLineMode) return platform::kHkeyCurrentUser;
-  return PowerPointFindingHive(PowerPointVersionNumber());
-}
-
-std::uint32_t PowerPointFindingHive(int versionNumber) {
-  if (GlobalSettings.InstType == 1) return platform::kHkeyLocalMachine;
-  if (versionNumber >= kPowerPoint2000 && IsNtFamily()) return platform::kHkeyCurrentUser;
+  if (s.InstType == 1) return platform::kHkeyLocalMachine;
+  if (PowerPointVersionNumber() >= kPowerPoint2000 && CurrentOsFamily() != OsFamily::Older) {
+    return platform::kHkeyCurrentUser;
+  }
   return platform::kHkeyLocalMachine;
 }
 
-bool FindPowerPointAddinRegistration(std::string& version) {
-  version = "";
-  int n = PowerPointVersionNumber();
-  std::uint32_t hive = PowerPointFindingHive(n);
-  std::string key = PowerPointAddInsKey(GlobalSettings.PowerPointVersion);
-  while (!RegKeyExists(hive, key, kPowerPointRegistration)) {
-    --n;
-    if (n < kPowerPoint97) return false;
-    if (n == kPowerPoint97) hive = platform::kHkeyLocalMachine;
-    key = PowerPointAddInsKey(MakeVersionString(static_cast<std::int16_t>(n)));
+std::vector<std::uint32_t> PowerPointFindingHives(int versionNumber) {
+  if (GlobalSettings.InstType == 1 || versionNumber < kPowerPoint2000) {
+    return {platform::kHkeyLocalMachine};
   }
-  version = MakeVersionString(static_cast<std::int16_t>(n));
-  return true;
+  switch (CurrentOsFamily()) {
+    case OsFamily::Nt:
+      return {platform::kHkeyCurrentUser};
+    case OsFamily::Older:
+      return {platform::kHkeyLocalMachine};
+    case OsFamily::Unknown:
+      break;
+  }
+  return {platform::kHkeyCurrentUser, platform::kHkeyLocalMachine};
+}
+
+std::vector<std::uint32_t> PowerPointRemovalHives(int versionNumber) {
+  const auto& s = GlobalSettings;
+  if (versionNumber >= kPowerPoint2000 && !s.PowerPointInstallInfo.empty() && s.CmdLineMode) {
+    return {platform::kHkeyCurrentUser};
+  }
+  return PowerPointFindingHives(versionNumber);
+}
+
+bool FindPowerPointAddinRegistration(std::string& version) {
+  const auto found = FindRegistration();
+  version = found ? found->version : "";
+  return found.has_value();
 }
 
 std::int16_t RemovePowerPointAddinRegistration() {
-  std::string found;
-  if (!FindPowerPointAddinRegistration(found)) return 0;
-  return DeletePowerPointRegistration(PowerPointFindingHive(OfficeVersionNumber(found)),
-                                      PowerPointAddInsKey(found), kPowerPointRegistration);
+  const auto found = FindRegistration();
+  if (!found) return 0;
+  return DeletePowerPointRegistration(found->hive, PowerPointAddInsKey(found->version),
+                                      kPowerPointRegistration);
 }
 
 std::int16_t DeletePowerPointRegistration(std::uint32_t hive, const std::string& addInsKey,

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // PowerPoint loads the add-in through a registration below its "AddIns"
 // key: a key "VELTA130" with the add-in's "Path" and "AutoLoad" = -1. The
@@ -15,15 +16,22 @@ inline constexpr const char* kPowerPointRegistration = "VELTA130";
 // "Software\Microsoft\Office\<version>\PowerPoint\AddIns".
 std::string PowerPointAddInsKey(const std::string& version);
 
-// The hive an installation writes and a removal clears: the user's for an
-// unattended installation into a folder of its own, the machine's for a
-// machine-wide product, the user's for PowerPoint 2000 and later on the NT
-// family, the machine's otherwise.
+// The hive an installation writes: the user's for an unattended
+// installation into a folder of its own, the machine's for a machine-wide
+// product, the user's for PowerPoint 2000 and later on the NT family, the
+// machine's otherwise. A system that does not tell its family counts as the
+// NT family here: PowerPoint reads the user's hive on every system, and the
+// user may write it.
 [[nodiscard]] std::uint32_t PowerPointInstallHive();
-// The hive a registration of PowerPoint versionNumber is looked for in: the
-// machine's for a machine-wide product, the user's for PowerPoint 2000 and
-// later on the NT family, the machine's otherwise.
-[[nodiscard]] std::uint32_t PowerPointFindingHive(int versionNumber);
+// The hives a registration of PowerPoint versionNumber is looked for in: the
+// machine's for a machine-wide product and for PowerPoint 97, the user's for
+// PowerPoint 2000 and later on the NT family, the machine's on older systems;
+// both when the system does not tell its family, which is not guessed.
+[[nodiscard]] std::vector<std::uint32_t> PowerPointFindingHives(int versionNumber);
+// The hives a removal clears for PowerPoint versionNumber: the user's for an
+// unattended removal of a folder of its own, else those a registration is
+// looked for in.
+[[nodiscard]] std::vector<std::uint32_t> PowerPointRemovalHives(int versionNumber);
 
 // Whether a registration exists for PowerPointVersion or, failing that, for
 // an older version down to PowerPoint 97 (whose registrations lie in the

@@ -16,12 +16,23 @@
 
 namespace {
 
+constexpr std::uint32_t kErrorPathNotFound = 3;
+
 // Deletes the copy the record names, which PowerPointInstallInfo then holds;
-// false when it was there and could not be deleted.
+// false when it was there and could not be deleted, or when the record could
+// not be read, or names no folder the removal can find, and so may hide one.
 bool DeleteRecordedCopy(std::string& message) {
   auto& s = GlobalSettings;
-  static_cast<void>(GetPowerPointInstallInfo(s.PowerPointInstallInfo));  // "" when there is none
-  const auto folder = FullFolder(s.PowerPointInstallInfo);
+  const Presence record = PowerPointInstallInfoPresence(s.PowerPointInstallInfo);
+  if (record != Presence::Unknown && s.PowerPointInstallInfo.empty()) return true;
+  const auto folder =
+      record == Presence::Unknown ? std::nullopt : FullFolder(s.PowerPointInstallInfo);
+  if (!folder) {
+    ClearLastError();
+    RaiseLastError({kErrorPathNotFound, ""});
+    message = PowerPointRemovalFailedMessage("");
+    return false;
+  }
   const auto copy = PowerPointAddinInFolder(folder);
   if (!copy || FilePresence(*copy) == Presence::Absent || IsShippedPowerPointAddin(*copy)) {
     return true;
@@ -42,14 +53,14 @@ struct Clearing {
 // one left in an older version would still count as the coordination.
 Clearing ClearRegistrations() {
   Clearing clearing;
-  std::uint32_t hive = PowerPointInstallHive();
   for (int n = PowerPointVersionNumber(); n >= 8; --n) {
-    if (n == 8) hive = platform::kHkeyLocalMachine;
     const std::string key = PowerPointAddInsKey(MakeVersionString(static_cast<std::int16_t>(n)));
-    if (RegKeyPresence(hive, key, kPowerPointRegistration) == Presence::Absent) continue;
-    clearing.found = true;
-    if (DeletePowerPointRegistration(hive, key, kPowerPointRegistration) != 0)
-      clearing.cleared = false;
+    for (const std::uint32_t hive : PowerPointRemovalHives(n)) {
+      if (RegKeyPresence(hive, key, kPowerPointRegistration) == Presence::Absent) continue;
+      clearing.found = true;
+      if (DeletePowerPointRegistration(hive, key, kPowerPointRegistration) != 0)
+        clearing.cleared = false;
+    }
   }
   return clearing;
 }

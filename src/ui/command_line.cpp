@@ -78,16 +78,19 @@ void RemoveAll() {
   do {
     answer = CheckRunningProducts();
   } while (answer == platform::kIdRetry);
+  // Only Ignore, or nothing running, lets the removal go on: a guard box that
+  // could not be shown (answer 0) was seen by nobody, and is no consent.
+  const bool goOn = answer == platform::kIdIgnore;
+  if (!goOn) NoteOutcome(RunOutcome::Stopped);
+  // The uninstaller's result is written once, as what happens: a "0" written
+  // first could stay behind a stop. It is a courtesy: nobody is told when it
+  // cannot be written.
   const std::string key = std::string(kProductVersionKey) + "\\LINKPREP";
-  const bool zeroWritten =
-      RegCreateSubKey(platform::kHkeyCurrentUser, kProductVersionKey, "LINKPREP") &&
-      RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "0");
-  if (answer == platform::kIdAbort) {
-    NoteOutcome(RunOutcome::Stopped);
-    // The result is a courtesy to the uninstaller: nobody is told when it cannot be written.
-    if (zeroWritten)
-      static_cast<void>(RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", "-1"));
-  } else {
+  if (RegCreateSubKey(platform::kHkeyCurrentUser, kProductVersionKey, "LINKPREP")) {
+    static_cast<void>(
+        RegWriteString(platform::kHkeyCurrentUser, key, "ReturnNo", goOn ? "0" : "-1"));
+  }
+  if (goOn) {
     GlobalSettings.RemoveAllMode = true;
     RemoveAllCoordinations();
   }

@@ -9,13 +9,14 @@
 #include "platform/message_box.h"
 #include "ui/frm_setup.h"
 
-void ShowStartupError(const RuntimeFailure& failure) {
-  ReadLanguage();
-  const std::string title = ApplicationTitle();
+std::string StartupErrorMessage(const RuntimeFailure& failure) {
   const std::string text = Txt("連携翻訳のｾｯﾄｱｯﾌﾟでｴﾗｰが発生しました。",
                                "An error occurred during the setup of Application Translation.");
-  const std::string message =
-      text + "\r\n" + std::to_string(failure.number) + " " + failure.description;
-  ShowBox(message, platform::kMbIconExclamation, title);
+  return text + "\r\n" + std::to_string(failure.number) + " " + failure.description;
+}
+
+void ShowStartupError(const RuntimeFailure& failure) {
+  ReadLanguage();
+  ShowBox(StartupErrorMessage(failure), platform::kMbIconExclamation, ApplicationTitle());
   UnloadFrmSetup();
 }

@@ -1,7 +1,11 @@
 #pragma once
 #include <new>
+#include <string>
 
 #include "core/runtime_failure.h"
+
+// The text of the start-up error box, in the language of "Vida.ini" as read last.
+std::string StartupErrorMessage(const RuntimeFailure& failure);
 
 // The end of a start that failed: one box with the failure's number and
 // description in the language of "Vida.ini", then the dialog goes.

@@ -8,10 +8,11 @@ namespace {
 
 constexpr const char* kProgId = "Word.Application";
 
-void DeleteTemplateEntry(platform::OfficeApplication& word) {
-  if (const auto index = FindAddinEntry(word, kWordTemplate)) {
-    NoteFailure(word.DeleteAddIn(*index));
-  }
+// True when the list no longer names the template.
+bool DeleteTemplateEntry(platform::OfficeApplication& word) {
+  const auto index = FindAddinEntry(word, kWordTemplate);
+  if (!index) return !index.failed();
+  return !RecordFailure(word.DeleteAddIn(*index));
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ std::int16_t RegisterWordAddin(const std::string& path) {
   auto word = StartOfficeApplication(kProgId);
   if (!word) return -1;
   std::int16_t result = 0;
-  DeleteTemplateEntry(*word);
+  static_cast<void>(DeleteTemplateEntry(*word));  // an entry that stays is the one Add gives back
   platform::SysError error;
   if (!word->AddAddIn(path, true, error)) {
     RaiseLastError(error);
@@ -33,7 +34,7 @@ std::int16_t RegisterWordAddin(const std::string& path) {
 std::int16_t UnregisterWordAddin() {
   auto word = StartOfficeApplication(kProgId);
   if (!word) return -1;
-  DeleteTemplateEntry(*word);
+  const bool deleted = DeleteTemplateEntry(*word);
   QuitOfficeApplication(*word);
-  return 0;
+  return deleted ? 0 : -2;
 }

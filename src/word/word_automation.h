@@ -9,5 +9,6 @@
 // Enters the template at path, replacing an entry of the same name:
 // 0 registered, -1 Word did not start, -2 Word gave back no add-in.
 [[nodiscard]] std::int16_t RegisterWordAddin(const std::string& path);
-// Takes the template's entry out of the list: 0 done, -1 Word did not start.
+// Takes the template's entry out of the list: 0 done, -1 Word did not start,
+// -2 the entry stays (the list could not be read or changed).
 [[nodiscard]] std::int16_t UnregisterWordAddin();

@@ -10,4 +10,8 @@ bool SetWordInstallInfo(const std::string& folder) { return SetInstallInfo(kValu
 
 bool GetWordInstallInfo(std::string& folder) { return GetInstallInfo(kValueName, folder); }
 
+Presence WordInstallInfoPresence(std::string& folder) {
+  return InstallInfoPresence(kValueName, folder);
+}
+
 bool DeleteWordInstallInfo() { return DeleteInstallInfo(kValueName); }

@@ -4,18 +4,27 @@
 
 #include "core/path_text.h"
 #include "core/user_folders.h"
-#include "office/profile_sweep.h"
 #include "word/word_folders.h"
 #include "word/word_startup.h"
 
-void RemoveWordAddinFromAllProfiles() {
+std::optional<Shortfall> RemoveWordAddinFromAllProfiles() {
+  std::optional<Shortfall> shortfall;
   const std::string ownFolder = GetWordStartupPath();
-  if (!ownFolder.empty()) {
-    DeleteAddinIfPresent(WithoutTrailingSeparator(ownFolder) + "\\" + kWordTemplate, kWordTemplate);
+  if (ownFolder.empty()) {
+    shortfall = UnnamedShortfall();
+  } else {
+    const std::string folder = WithoutTrailingSeparator(ownFolder);
+    if (!DeleteAddinIfPresent(folder + "\\" + kWordTemplate, kWordTemplate)) {
+      shortfall = ShortfallIn(folder);
+    }
   }
   const auto profiles = UserProfilesFolder();
-  if (!profiles) return;
-  if (const auto userStartup = UserStartupFolder()) {
-    SweepUserProfiles(*profiles, *userStartup, kWordTemplate);
+  const auto userStartup = UserStartupFolder();
+  std::optional<Shortfall> swept;
+  if (!profiles || !userStartup) {
+    swept = UnnamedShortfall();
+  } else {
+    swept = SweepUserProfiles(*profiles, *userStartup, kWordTemplate);
   }
+  return shortfall ? shortfall : swept;
 }

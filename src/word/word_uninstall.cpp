@@ -17,12 +17,14 @@
 namespace {
 
 // Unattended removal works on the recorded folder, which WordInstallInfo then
-// holds; "" when the record names no folder.
+// holds; "" when the record names no folder, or could not be read and so may
+// name one the removal does not know.
 std::string RemovalFolder() {
   auto& s = GlobalSettings;
   if (!s.CmdLineMode) return GetWordStartupPath();
-  const bool recorded = GetWordInstallInfo(s.WordInstallInfo);
-  if (!recorded || s.WordInstallInfo.empty()) return GetWordStartupPath();
+  const Presence record = WordInstallInfoPresence(s.WordInstallInfo);
+  if (record == Presence::Unknown) return "";
+  if (record == Presence::Absent || s.WordInstallInfo.empty()) return GetWordStartupPath();
   return FullFolder(s.WordInstallInfo).value_or("");
 }
 
@@ -40,9 +42,10 @@ bool DeleteTemplate(const std::string& path) {
 }
 
 // The record goes only once Word's list no longer names the template, so
-// that a removal which could not start Word can be run again.
+// that a removal which could not start Word, or could not take the entry
+// out, can be run again; the error line tells which.
 bool ForgetInstallation(std::string& message) {
-  if (!GlobalSettings.WordInstallInfo.empty() && UnregisterWordAddin() == -1) {
+  if (!GlobalSettings.WordInstallInfo.empty() && UnregisterWordAddin() != 0) {
     message = WordDidNotStartForRemovalMessage() + "\r\n" + ErrorLine();
     return false;
   }

@@ -65,7 +65,8 @@ TEST_P(RegistryContract, StringsComeBackAsStoredAndAreMeasuredInTheCodePage) {
     ASSERT_TRUE(registry.SetValue(arena->ScratchKey(), "Value", c.type, c.stored));
     const auto read = registry.QueryValue(arena->ScratchKey(), "VALUE", 260);
     const std::uint32_t size = codePage == 932 ? c.japaneseSize : c.westernSize;
-    ASSERT_EQ(read.has_value(), size != 0);
+    ASSERT_EQ(static_cast<bool>(read), size != 0);
+    ASSERT_FALSE(read.failed());
     if (!read) continue;
     EXPECT_EQ(read->type, c.type);
     EXPECT_EQ(read->data, c.read);

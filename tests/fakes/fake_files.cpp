@@ -122,13 +122,17 @@ std::optional<std::string> FakeFileSystem::ChildKey(const std::string& folderKey
   const std::string direct = folderKey + "\\" + folded;
   if (entries_.count(direct)) return direct;
   const std::string prefix = folderKey + "\\";
-  for (auto it = entries_.lower_bound(prefix); it != entries_.end(); ++it) {
+  for (auto it = entries_.lower_bound(prefix); it != entries_.end();) {
     const std::string& key = it->first;
     if (key.compare(0, prefix.size(), prefix) != 0) break;
-    const bool isChild = key.find('\\', prefix.size()) == std::string::npos;
-    if (isChild && !it->second.shortName.empty() && Folded(it->second.shortName) == folded) {
-      return key;
+    const std::size_t below = key.find('\\', prefix.size());
+    if (below != std::string::npos) {
+      // Inside a child folder: its whole tree, which sorts before "child]", is passed at once.
+      it = entries_.lower_bound(key.substr(0, below) + static_cast<char>('\\' + 1));
+      continue;
     }
+    if (!it->second.shortName.empty() && Folded(it->second.shortName) == folded) return key;
+    ++it;
   }
   return std::nullopt;
 }

@@ -32,6 +32,8 @@ class FakeMessageBoxes : public platform::MessageBoxes {
     long helpContext;
   };
   std::vector<Box> shown;
+  // The boxes the program asked for that could not be shown.
+  std::vector<Box> unshown;
   std::deque<int> answers;
   // What happens on the machine while a box is up (the program waits in it).
   std::function<void()> whileShown;
@@ -45,7 +47,10 @@ class FakeMessageBoxes : public platform::MessageBoxes {
   int Show(const std::string& text, const std::string& title, std::uint32_t style,
            const std::string& helpFile, long helpContext) noexcept override {
     // MessageBox answers 0 when it could not show the box.
-    if (faults_.ShouldFail(Operation::MessageBoxesShow, title + "\n" + text)) return 0;
+    if (faults_.ShouldFail(Operation::MessageBoxesShow, title + "\n" + text)) {
+      unshown.push_back({text, title, style, helpFile, helpContext});
+      return 0;
+    }
     shown.push_back({text, title, style, helpFile, helpContext});
     if (whileShown) whileShown();
     if (answers.empty()) return DefaultAnswer(style);

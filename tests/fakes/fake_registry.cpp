@@ -101,6 +101,11 @@ FakeRegistry::Key* FakeRegistry::Lookup(platform::RegKey key, std::uint32_t need
   return found == keys_.end() ? nullptr : &found->second;
 }
 
+std::string FakeRegistry::ValuePath(platform::RegKey key, const std::string& name) const {
+  const auto handle = handles_.find(key);
+  return (handle == handles_.end() ? std::string("?") : handle->second.path) + " -> " + name;
+}
+
 platform::LookUp<platform::RegKey> FakeRegistry::OpenKey(std::uint32_t hive,
                                                          const std::string& path,
                                                          std::uint32_t access) noexcept {
@@ -124,11 +129,16 @@ std::optional<platform::RegKey> FakeRegistry::CreateKey(platform::RegKey parent,
   return *granted;
 }
 
-std::optional<platform::RegValue> FakeRegistry::QueryValue(platform::RegKey key,
-                                                           const std::string& name,
-                                                           std::uint32_t bufferSize) noexcept {
+platform::LookUp<platform::RegValue> FakeRegistry::QueryValue(platform::RegKey key,
+                                                              const std::string& name,
+                                                              std::uint32_t bufferSize) noexcept {
   Key* k = Lookup(key, 0x1);
-  if (faults_.ShouldFail(Operation::RegistryQueryValue, name) || !k) return std::nullopt;
+  if (faults_.ShouldFail(Operation::RegistryQueryValue, ValuePath(key, name))) {
+    return platform::LookUp<platform::RegValue>::Failed(
+        {faults_.CodeFor(Operation::RegistryQueryValue, 1117),
+         "The request could not be performed because of an I/O device error."});
+  }
+  if (!k) return std::nullopt;
   const auto value = k->values.find(Folded(name));
   if (value == k->values.end()) return std::nullopt;
   const bool isString =

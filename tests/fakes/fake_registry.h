@@ -52,8 +52,8 @@ class FakeRegistry : public platform::Registry {
                                              std::uint32_t access) noexcept override;
   std::optional<platform::RegKey> CreateKey(platform::RegKey parent, const std::string& subkey,
                                             std::uint32_t access) noexcept override;
-  std::optional<platform::RegValue> QueryValue(platform::RegKey key, const std::string& name,
-                                               std::uint32_t bufferSize) noexcept override;
+  platform::LookUp<platform::RegValue> QueryValue(platform::RegKey key, const std::string& name,
+                                                  std::uint32_t bufferSize) noexcept override;
   bool SetValue(platform::RegKey key, const std::string& name, std::uint32_t type,
                 const std::string& data) noexcept override;
   bool DeleteKey(platform::RegKey parent, const std::string& subkey) noexcept override;
@@ -70,6 +70,8 @@ class FakeRegistry : public platform::Registry {
     std::uint32_t access;
   };
   static std::string HiveName(std::uint32_t hive);
+  // "key -> name", the key in lower case: which value a call is about.
+  std::string ValuePath(platform::RegKey key, const std::string& name) const;
   platform::LookUp<platform::RegKey> Grant(const std::string& folded, std::uint32_t access);
   Key* Lookup(platform::RegKey key, std::uint32_t needed);
 

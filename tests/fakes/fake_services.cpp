@@ -11,6 +11,7 @@ std::optional<platform::KernelHandle> FakeProcesses::Start(const std::string& pr
   if (faults_.ShouldFail(Operation::ProcessesStart, line) || !files_.IsFile(program)) {
     return std::nullopt;
   }
+  started.back().ran = true;
   open.insert(next_);
   return next_++;
 }
@@ -144,7 +145,7 @@ class FakeOfficeApplication : public platform::OfficeApplication {
   }
 
  private:
-  bool Valid(long index) const {
+  [[nodiscard]] bool Valid(long index) const {
     return index >= 1 && index <= static_cast<long>(app_.addIns.size());
   }
   bool Refused(Operation operation, platform::SysError& error, long index) const {

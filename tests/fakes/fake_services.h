@@ -55,6 +55,7 @@ class FakeProcesses : public platform::Processes {
   FakeProcesses(Faults& faults, const FakeFileSystem& files) : faults_(faults), files_(files) {}
   struct Started {
     std::string program, commandLine;
+    bool ran = false;  // the system gave it a process
   };
   std::string commandLine;
   std::vector<Started> started;
@@ -81,9 +82,9 @@ class FakeProcesses : public platform::Processes {
     return searchFolders;
   }
   std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept override;
+  // A wait that fails returns at once, as WaitForSingleObject does.
   void Wait(platform::KernelHandle) noexcept override {
-    faults_.Record(Operation::ProcessesWait);
-    ++waits;
+    if (!faults_.ShouldFail(Operation::ProcessesWait)) ++waits;
   }
   void Close(platform::KernelHandle process) noexcept override {
     faults_.Record(Operation::ProcessesClose);

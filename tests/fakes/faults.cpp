@@ -69,7 +69,7 @@ constexpr std::array kOperations{
     OperationInfo{Operation::ProcessesProgramSearchFolders, "processes.ProgramSearchFolders",
                   false},
     OperationInfo{Operation::ProcessesExpandEnvironment, "processes.ExpandEnvironment", true},
-    OperationInfo{Operation::ProcessesWait, "processes.Wait", false},
+    OperationInfo{Operation::ProcessesWait, "processes.Wait", true},
     OperationInfo{Operation::ProcessesClose, "processes.Close", false},
     OperationInfo{Operation::ProcessesUserName, "processes.UserName", true},
     OperationInfo{Operation::ProcessesIsElevated, "processes.IsElevated", true},

@@ -141,28 +141,40 @@ TEST_F(DispatchTest, RemoveAllTellsTheUninstallerWhetherToGoOn) {
     const char* what;
     bool wordRuns;
     std::deque<int> answers;
+    bool boxFails;  // the guard's box cannot be shown: MessageBox answers 0
     bool keyCannotBeMade;
     std::size_t boxes;
     std::optional<std::string> returnNo;
     bool removeAll;
   };
   const Case cases[] = {
-      {"nothing runs", false, {}, false, 0, "0", true},
+      {"nothing runs", false, {}, false, false, 0, "0", true},
       {"Abort after Retry",
        true,
        {platform::kIdRetry, platform::kIdRetry, platform::kIdAbort},
        false,
+       false,
        3,
        "-1",
        false},
-      {"Ignore after Retry", true, {platform::kIdRetry, platform::kIdIgnore}, false, 2, "0", true},
+      {"Ignore after Retry",
+       true,
+       {platform::kIdRetry, platform::kIdIgnore},
+       false,
+       false,
+       2,
+       "0",
+       true},
       {"Abort, and no key for the answer",
        true,
        {platform::kIdAbort},
+       false,
        true,
        1,
        std::nullopt,
        false},
+      // A box nobody saw is no consent: nothing is removed, as after Abort.
+      {"a guard box nobody saw", true, {}, true, false, 0, "-1", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -173,6 +185,8 @@ TEST_F(DispatchTest, RemoveAllTellsTheUninstallerWhetherToGoOn) {
     if (c.wordRuns) RunWordAndCoordinate();
     machine.faults.Clear(fakes::Operation::RegistryCreateKey);
     if (c.keyCannotBeMade) machine.faults.Fail(fakes::Operation::RegistryCreateKey);
+    machine.faults.Clear(fakes::Operation::MessageBoxesShow);
+    if (c.boxFails) machine.faults.Fail(fakes::Operation::MessageBoxesShow);
     machine.messageBoxes.answers = c.answers;
     Exec({"", "U-All"});
     EXPECT_EQ(machine.messageBoxes.shown.size(), c.boxes);

@@ -265,6 +265,16 @@ const InstallFailure kInstallFailures[] = {
      "Error：1004 The server refused the call.",
      "VELTA/Excel 連携ｱﾄﾞｲﾝの登録に失敗しました。\r\n"
      "ｴﾗｰ：1004 The server refused the call."},
+    // Listed but not checked, Excel does not load it: not registered either.
+    {"AddinNotInstalled",
+     [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
+       UnattendedInto(m, s, "D:\\Addins");
+       m.faults.Fail(fakes::Operation::AutomationSetInstalled);
+     },
+     "The registration of the add-in for VELTA/Excel Translation failed.\r\n"
+     "Error：1004 The server refused the call.",
+     "VELTA/Excel 連携ｱﾄﾞｲﾝの登録に失敗しました。\r\n"
+     "ｴﾗｰ：1004 The server refused the call."},
 };
 
 class ExcelInstallFailureTest : public ExcelInstallTest,

@@ -31,8 +31,11 @@ TEST_F(ExcelProfilesTest, EveryUserProfileLosesItsAddin) {
   Place(kept);
   Place({kProfiles + "\\carol"});
 
-  RemoveExcelAddinFromAllProfiles();
+  const auto shortfall = RemoveExcelAddinFromAllProfiles();
 
+  ASSERT_TRUE(shortfall) << "bob's read-only add-in stays";
+  EXPECT_EQ(shortfall->folder, kProfiles + "\\bob\\Application Data\\Microsoft\\Excel\\XLStart");
+  EXPECT_EQ(shortfall->error.number, 75);
   for (const char* gone : {"user", "alice", "zed"}) {
     EXPECT_FALSE(machine.files.Exists(AddinOf(gone))) << gone;
   }
@@ -52,7 +55,7 @@ TEST_F(ExcelProfilesTest, ApplicationDataOnAnotherDriveIsSweptThereToo) {
   machine.files.AddFolder("D" + kProfiles.substr(1) + "\\bob");
   Place({AddinOf("user", 'C'), AddinOf("alice", 'D'), AddinOf("alice", 'C'), AddinOf("bob", 'C')});
 
-  RemoveExcelAddinFromAllProfiles();
+  EXPECT_FALSE(RemoveExcelAddinFromAllProfiles());
 
   EXPECT_FALSE(machine.files.Exists(AddinOf("user", 'C')));
   EXPECT_FALSE(machine.files.Exists(AddinOf("alice", 'D')));
@@ -64,7 +67,7 @@ TEST_F(ExcelProfilesTest, ApplicationDataOnAnotherDriveIsSweptThereToo) {
 TEST_F(ExcelProfilesTest, TheMachineWideLayoutTakesOnlyItsOwnCopy) {
   GlobalSettings.InstType = 1;
   Place({kMachineAddin, AddinOf("user"), AddinOf("alice")});
-  RemoveExcelAddinFromAllProfiles();
+  EXPECT_FALSE(RemoveExcelAddinFromAllProfiles());
   EXPECT_FALSE(machine.files.Exists(kMachineAddin));
   EXPECT_TRUE(machine.files.Exists(AddinOf("user")));
   EXPECT_TRUE(machine.files.Exists(AddinOf("alice")));
@@ -91,7 +94,10 @@ TEST_F(ExcelProfilesTest, SettingsThatLeadNowhereDeleteNothing) {
     machine.shellFolders.profiles = c.profiles;
     machine.shellFolders.appData = c.appData;
     lookedUp.clear();
-    RemoveExcelAddinFromAllProfiles();
+    const auto shortfall = RemoveExcelAddinFromAllProfiles();
+    ASSERT_TRUE(shortfall) << "a folder the system did not name is a removal that fell short";
+    EXPECT_EQ(shortfall->folder, "");
+    EXPECT_EQ(shortfall->error.number, 76);
     for (const auto& path : everywhere) EXPECT_TRUE(machine.files.Exists(path)) << path;
     EXPECT_FALSE(LookedUpOffDrive());
   }
@@ -101,7 +107,7 @@ TEST_F(ExcelProfilesTest, TheShippedAddinInAProfileStays) {
   const std::string inAlice = kProfiles + "\\alice\\Application Data\\Microsoft\\Excel\\XLStart";
   machine.files.SetProgramFolder(inAlice);
   machine.files.AddFile(inAlice + "\\VELTA130.xla", kShippedText);
-  RemoveExcelAddinFromAllProfiles();
+  EXPECT_FALSE(RemoveExcelAddinFromAllProfiles());
   EXPECT_TRUE(IsAddin(inAlice + "\\VELTA130.xla"));
 }
 

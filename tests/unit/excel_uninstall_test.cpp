@@ -70,19 +70,32 @@ TEST_F(ExcelUninstallTest, UnattendedRemovalFromItsOwnFolderUninstallsItInExcel)
   EXPECT_EQ(Excel().workbooksAdded, 0);
 }
 
-TEST_F(ExcelUninstallTest, ARemovalThatCouldNotStartExcelKeepsTheRecordForTheNextRun) {
-  Unattended();
-  SetRecord("D:\\Addins");
-  machine.files.AddFile("D:\\Addins\\VELTA130.xla");
-  Excel().addIns = {{"VELTA130.xla", true, "D:\\Addins\\VELTA130.xla"}};
-  Excel().startFailure = fakes::kServerExecutionFailed;
-  EXPECT_FALSE(Uninstall());
-  EXPECT_FALSE(machine.files.Exists("D:\\Addins\\VELTA130.xla"));
-  EXPECT_EQ(Record(), "D:\\Addins");
-  Excel().startFailure = std::nullopt;
-  ASSERT_TRUE(Uninstall());
-  EXPECT_FALSE(Excel().addIns[0].installed);
-  EXPECT_EQ(Record(), std::nullopt);
+// Excel that does not start, or does not let the add-in be unchecked,
+// leaves it installed: the removal says so and keeps the record for the next run.
+TEST_F(ExcelUninstallTest, ARemovalThatLeavesTheAddinInstalledKeepsTheRecordForTheNextRun) {
+  using fakes::Operation;
+  for (const Operation refused :
+       {Operation::AutomationStart, Operation::AutomationAddInCount, Operation::AutomationAddInName,
+        Operation::AutomationSetAddInInstalled}) {
+    SCOPED_TRACE(fakes::NameOf(refused));
+    Unattended();
+    SetRecord("D:\\Addins");
+    machine.files.AddFile("D:\\Addins\\VELTA130.xla");
+    Excel().addIns = {{"VELTA130.xla", true, "D:\\Addins\\VELTA130.xla"}};
+    machine.faults.Fail(refused);
+    EXPECT_FALSE(Uninstall());
+    EXPECT_EQ(message.rfind("Because the Excel failed to start, the add-in for VELTA/Excel cannot "
+                            "be released.\r\nError：",
+                            0),
+              0u)
+        << message;
+    EXPECT_FALSE(machine.files.Exists("D:\\Addins\\VELTA130.xla"));
+    EXPECT_EQ(Record(), "D:\\Addins");
+    machine.faults.Clear(refused);
+    ASSERT_TRUE(Uninstall());
+    EXPECT_FALSE(Excel().addIns[0].installed);
+    EXPECT_EQ(Record(), std::nullopt);
+  }
 }
 
 TEST_F(ExcelUninstallTest, WithoutAnXlStartFolderNothingIsLookedForAtTheDriveRoot) {

@@ -296,8 +296,8 @@ TEST_F(CommandLineFolderTest, ARecordIsMadeFullAndARootInItIsNoFolder) {
     EXPECT_TRUE(AddinAtARoot());
     EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "a file of the user's");
     if (!named) {
-      // Word's and Excel's removal tell that they found no folder; PowerPoint's has none to use.
-      ASSERT_EQ(machine.messageBoxes.shown.size(), 2u);
+      // Each removal tells that it found no folder: a copy may lie where the record meant.
+      ASSERT_EQ(machine.messageBoxes.shown.size(), 3u);
       EXPECT_EQ(machine.messageBoxes.shown[0].text,
                 "A problem was found in Word environment settings.\r\n"
                 "\r\n"
@@ -310,6 +310,8 @@ TEST_F(CommandLineFolderTest, ARecordIsMadeFullAndARootInItIsNoFolder) {
                 "  3) Select [Startup] under [File Types] to check whether the folder is "
                 "correctly configured.");
       EXPECT_EQ(machine.messageBoxes.shown[1].text,
+                "76 Path not found\r\nProcessing will be terminated.");
+      EXPECT_EQ(machine.messageBoxes.shown[2].text,
                 "76 Path not found\r\nProcessing will be terminated.");
     }
   }

@@ -47,11 +47,21 @@ TEST_F(PowerPointRegistrationTest, TheTwoHiveRules) {
     const std::string shown = std::to_string(c.instType) + " " + c.version + " " +
                               std::to_string(c.platformId) + " " + c.folderAfterP;
     EXPECT_EQ(PowerPointInstallHive(), c.installHive) << shown;
-    EXPECT_EQ(PowerPointFindingHive(PowerPointVersionNumber()), c.findingHive) << shown;
+    EXPECT_EQ(PowerPointFindingHives(PowerPointVersionNumber()),
+              std::vector<std::uint32_t>{c.findingHive})
+        << shown;
   }
   GlobalSettings.InstType = 0;
   machine.osVersion.info.platformId = kNt;
-  EXPECT_EQ(PowerPointFindingHive(8), kLm) << "PowerPoint 97 kept its add-ins for the machine";
+  EXPECT_EQ(PowerPointFindingHives(8), std::vector<std::uint32_t>{kLm})
+      << "PowerPoint 97 kept its add-ins for the machine";
+  // A system that cannot tell its family: installed where every system
+  // looks and the user may write, looked for in both hives.
+  GlobalSettings.CmdLineMode = false;
+  machine.faults.Fail(fakes::Operation::OsVersionGet);
+  EXPECT_EQ(PowerPointInstallHive(), kCu);
+  EXPECT_EQ(PowerPointFindingHives(11), (std::vector<std::uint32_t>{kCu, kLm}));
+  EXPECT_EQ(PowerPointFindingHives(8), std::vector<std::uint32_t>{kLm});
 }
 
 TEST_F(PowerPointRegistrationTest, TheSearchGoesDownToPowerPoint97) {

@@ -33,6 +33,22 @@ TEST_F(PowerPointUninstallTest, TheDialogClearsTheRegistrationAndNeverReadsTheRe
   EXPECT_TRUE(IsAddin(kShipped));
 }
 
+// A system that does not tell its version does not say which hive holds the
+// registration: a zeroed record is no older system, and both hives are cleared.
+TEST_F(PowerPointUninstallTest, AnUnknownSystemClearsTheRegistrationInBothHives) {
+  for (const bool unattended : {false, true}) {
+    if (unattended) Unattended();
+    Register("HKCU", "11.0");
+    Register("HKLM", "10.0");
+    machine.registry.userIsAdministrator = true;
+    machine.faults.Fail(fakes::Operation::OsVersionGet);
+    ASSERT_TRUE(Uninstall()) << message;
+    EXPECT_EQ(message, "");
+    EXPECT_FALSE(IsRegistered("HKCU", "11.0")) << unattended;
+    EXPECT_FALSE(IsRegistered("HKLM", "10.0")) << unattended;
+  }
+}
+
 TEST_F(PowerPointUninstallTest, UnattendedRemovesTheRecordedCopyTheRegistrationAndTheRecord) {
   Unattended("ignored");
   SetRecord("D:\\Own\\");
@@ -112,7 +128,7 @@ TEST_F(PowerPointUninstallTest, ARegistrationThatCannotBeDeletedIsAFailure) {
 }
 
 TEST_F(PowerPointUninstallTest, ARecordOfNoFolderDeletesNoFile) {
-  for (const char* recorded : {"\\", ""}) {
+  for (const char* recorded : {""}) {
     Unattended();
     SetRecord(recorded);
     Register("HKCU", "11.0");
@@ -122,6 +138,26 @@ TEST_F(PowerPointUninstallTest, ARecordOfNoFolderDeletesNoFile) {
     EXPECT_FALSE(LookedUpOffDrive()) << recorded;
     EXPECT_FALSE(IsRegistered("HKCU", "11.0")) << recorded;
     EXPECT_EQ(Record(), std::nullopt) << recorded;
+  }
+}
+
+// A record that cannot be read, or names a root where no copy was ever put,
+// may hide a copy the removal cannot find: it says so, as Word's and
+// Excel's do, and keeps the record and the registration for the next run.
+TEST_F(PowerPointUninstallTest, ARecordThatLeadsToNoFolderIsToldAndKept) {
+  for (const bool unreadable : {false, true}) {
+    SCOPED_TRACE(unreadable ? "unreadable" : "a root");
+    Unattended();
+    SetRecord(unreadable ? "D:\\Own" : "\\");
+    Register("HKCU", "11.0");
+    if (unreadable) machine.faults.Fail(fakes::Operation::RegistryQueryValue);
+    lookedUp.clear();
+    EXPECT_FALSE(Uninstall());
+    EXPECT_EQ(message, "76 Path not found\r\nProcessing will be terminated.");
+    EXPECT_FALSE(LookedUpOffDrive());
+    EXPECT_TRUE(IsRegistered("HKCU", "11.0"));
+    machine.faults.Clear(fakes::Operation::RegistryQueryValue);
+    EXPECT_NE(Record(), std::nullopt);
   }
 }
 

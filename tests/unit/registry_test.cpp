@@ -91,8 +91,12 @@ TEST_F(RegistryTest, ReadStringOpensReadOnlyOnNt5SoAProtectedMachineKeyStillRead
     std::uint32_t mask;
     bool reads;
   };
-  const Case cases[] = {
-      {2, 5, 0x19, true}, {2, 6, 0x19, true}, {2, 4, 0x1F, false}, {1, 4, 0x1F, false}};
+  const Case cases[] = {{2, 5, 0x19, true},
+                        {2, 6, 0x19, true},
+                        {2, 4, 0x1F, false},
+                        {1, 4, 0x1F, false},
+                        // A system that could not tell its version: read as NT 5 reads.
+                        {0, 0, 0x19, true}};
   for (const auto& c : cases) {
     machine.osVersion.info.platformId = c.platformId;
     machine.osVersion.info.majorVersion = c.major;

@@ -133,6 +133,71 @@ TEST_F(RemoveAllTest, FailingBlocksEachShowTheirBoxInBlockOrder) {
   EXPECT_FALSE(GlobalSettings.CmdLineMode);
 }
 
+// A template the sweep cannot take away is told in Word's box, however the
+// sweep came by it: here its delete fails, and so does a look-up of its folder.
+TEST_F(RemoveAllTest, ATemplateThatStaysIsToldInWordsBox) {
+  const std::string startup = Startup("user");
+  machine.faults.FailWhen(fakes::Operation::FilesDeleteFile, [&](const std::string& path) {
+    return path == startup + "\\VELTA130.dot";
+  });
+  machine.faults.FailWhen(fakes::Operation::FilesFindEntry,
+                          [&](const std::string& path) { return path == startup; });
+  RemoveAllCoordinations();
+  ASSERT_EQ(Titles(), std::vector<std::string>{"VELTA/Word Translation"});
+  EXPECT_EQ(machine.messageBoxes.shown[0].style, 48u);
+  EXPECT_EQ(machine.messageBoxes.shown[0].text,
+            "VELTA/Word Translation cannot be uninstalled because you do not have write "
+            "privileges\r\n"
+            "to the following folders.\r\n"
+            "Please ask your system administrator to set the write privilege,\r\n"
+            "or re-login using the User ID of an Administrator or Power user, then reinstall.\r\n"
+            "  Folder: C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\"
+            "Startup");
+  EXPECT_TRUE(Exists(startup + "\\VELTA130.dot"));
+  EXPECT_FALSE(Exists(Startup("alice") + "\\VELTA130.dot")) << "the sweep goes on";
+  EXPECT_FALSE(Exists(XlStart("user") + "\\VELTA130.xla")) << "and so do the blocks after it";
+}
+
+// Without the application-data folder no XLStart folder is known: Excel's
+// block tells it, with the error, and Word's as a settings problem.
+TEST_F(RemoveAllTest, AnUnknownApplicationDataFolderIsAFailureOfTheRemoval) {
+  machine.faults.Fail(fakes::Operation::ShellAppDataFolder);
+  RemoveAllCoordinations();
+  const std::vector<std::string> titles = {"VELTA/Word Translation", "VELTA/Excel Translation"};
+  ASSERT_EQ(Titles(), titles);
+  EXPECT_EQ(machine.messageBoxes.shown[0].text.rfind("A problem was found in Word environment "
+                                                     "settings.\r\n",
+                                                     0),
+            0u);
+  EXPECT_EQ(machine.messageBoxes.shown[1].text,
+            "76 Path not found\r\nProcessing will be terminated.");
+  EXPECT_TRUE(Exists(XlStart("user") + "\\VELTA130.xla"));
+}
+
+// A record that cannot be read may name a folder of its own: each block says
+// it could not finish, rather than take it for no record.
+TEST_F(RemoveAllTest, ARecordThatCannotBeReadIsToldInItsBlocksBox) {
+  for (const char* value : {"MS-Word", "MS-Excel", "MS-PowerPoint"}) {
+    machine.registry.SetString(kRecordKey, value, "D:\\Own");
+  }
+  for (const char* file : {"VELTA130.dot", "VELTA130.xla", "VELTA130.ppa"}) {
+    machine.files.AddFile(std::string("D:\\Own\\") + file, kPlacedText);
+  }
+  machine.faults.FailWhen(fakes::Operation::RegistryQueryValue, [](const std::string& value) {
+    return value.find("-> MS-") != std::string::npos;
+  });
+  RemoveAllCoordinations();
+  const std::vector<std::string> titles = {"VELTA/Word Translation", "VELTA/Excel Translation",
+                                           "VELTA/PowerPoint Translation"};
+  EXPECT_EQ(Titles(), titles);
+  for (const char* file : {"VELTA130.dot", "VELTA130.xla", "VELTA130.ppa"}) {
+    EXPECT_TRUE(Exists(std::string("D:\\Own\\") + file)) << file;
+  }
+  EXPECT_FALSE(Exists(Startup("user") + "\\VELTA130.dot")) << "the sweep went on";
+  EXPECT_FALSE(machine.registry.HasKey(PowerPointKey("HKCU")));
+  EXPECT_FALSE(GlobalSettings.CmdLineMode);
+}
+
 TEST_F(RemoveAllTest, AnApplicationWithoutItsComponentIsLeftAlone) {
   GlobalSettings.WordComponent = false;
   GlobalSettings.ExcelVersion = "";
@@ -160,9 +225,9 @@ TEST_F(RemoveAllTest, TheSweepFollowsNoJunctionAndTakesSlashesAsSeparators) {
   machine.files.AddFolder(std::string(kProfiles) + "\\bob\\Application Data\\Microsoft");
   machine.files.AddJunction(std::string(kProfiles) + "\\bob\\Application Data\\Microsoft\\Word",
                             "D:\\Scans");
-  SweepUserProfiles("C:/Documents and Settings",
-                    "C:/Documents and Settings/user/Application Data/Microsoft/Word/Startup",
-                    "VELTA130.dot");
+  EXPECT_FALSE(SweepUserProfiles(
+      "C:/Documents and Settings",
+      "C:/Documents and Settings/user/Application Data/Microsoft/Word/Startup", "VELTA130.dot"));
   EXPECT_FALSE(Exists(Startup("user") + "\\VELTA130.dot"));
   EXPECT_FALSE(Exists(Startup("alice") + "\\VELTA130.dot"));
   EXPECT_TRUE(Exists("D:\\Scans\\Startup\\VELTA130.dot"));

@@ -173,6 +173,16 @@ TEST_F(UnattendedTest, SwitchesAreTakenOffBeforeTheCommandLineIsCarriedOut) {
   EXPECT_EQ(GlobalSettings.WordInstallInfo, "C:\\Own");
 }
 
+// Without the application-data folder the user's add-in folders are not
+// known: a removal of everything that could not look there has failed.
+TEST_F(UnattendedTest, RemovalOfEverythingWithoutTheApplicationDataFolderFails) {
+  Coordinate();
+  machine.faults.Fail(fakes::Operation::ShellAppDataFolder);
+  EXPECT_EQ(Run("/quiet /log:C:\\Logs\\linkprep.log U-All"), 1603);
+  EXPECT_NE(Log().find("box \"VELTA/Word Translation\" (style 48)"), std::string::npos) << Log();
+  EXPECT_EQ(machine.files.Content(Placed()), "placed earlier");
+}
+
 TEST_F(UnattendedTest, QuietRemovalOfEverythingBeforeARunningWordWritesMinusOneAndRemovesNothing) {
   Coordinate();
   RunWord();

@@ -33,7 +33,11 @@ TEST_F(WordProfilesTest, EveryUserProfileOnOneDriveLosesItsTemplate) {
   const std::string otherName = alice + "\\Startup\\VELTA60W.DOT";
   Place({elsewhere, otherName, kProfiles + "\\carol"});
 
-  RemoveWordAddinFromAllProfiles();
+  const auto shortfall = RemoveWordAddinFromAllProfiles();
+
+  ASSERT_TRUE(shortfall) << "bob's read-only template stays";
+  EXPECT_EQ(shortfall->folder, kProfiles + "\\bob\\Application Data\\Microsoft\\Word\\Startup");
+  EXPECT_EQ(shortfall->error.number, 75);
 
   EXPECT_FALSE(machine.files.Exists("D:\\Startup\\VELTA130.dot")) << "the option folder first";
   for (const char* gone : {"user", "alice", "zed"}) {
@@ -67,7 +71,10 @@ TEST_F(WordProfilesTest, EveryUserProfileOfTheUsersLayoutLosesItsTemplate) {
   Place({kept[0], kept[1], kept[2]});
   Place({kept[3]}, platform::kAttrReadOnly);
 
-  RemoveWordAddinFromAllProfiles();
+  const auto shortfall = RemoveWordAddinFromAllProfiles();
+
+  ASSERT_TRUE(shortfall) << "bob's read-only template stays; behind a junction is nobody's";
+  EXPECT_EQ(shortfall->folder, "C:\\Users\\bob\\AppData\\Roaming\\Microsoft\\Word\\Startup");
 
   for (const std::string& path : gone) EXPECT_FALSE(machine.files.Exists(path)) << path;
   for (const std::string& path : kept) EXPECT_TRUE(IsPlaced(path)) << path;
@@ -82,7 +89,7 @@ TEST_F(WordProfilesTest, ApplicationDataOnAnotherDriveIsSweptThereToo) {
   Place({TemplateOf("user", 'D'), TemplateOf("alice", 'C'), TemplateOf("alice", 'D'),
          TemplateOf("bob", 'D')});
 
-  RemoveWordAddinFromAllProfiles();
+  EXPECT_FALSE(RemoveWordAddinFromAllProfiles());
 
   EXPECT_FALSE(machine.files.Exists(TemplateOf("user", 'D')));
   EXPECT_FALSE(machine.files.Exists(TemplateOf("alice", 'C')));
@@ -96,14 +103,15 @@ TEST_F(WordProfilesTest, SettingsThatLeadNowhereSweepNothingOutsideTheProfiles) 
     const char* name;
     std::optional<std::string> profiles;
     std::optional<std::string> appData;
+    bool unnamed;  // a folder the system did not name: the removal fell short
   };
   const Case cases[] = {
-      {"no application data", kProfiles, std::nullopt},
-      {"empty application data", kProfiles, ""},
-      {"application data outside the profiles", kProfiles, "E:\\Roaming\\user"},
-      {"application data climbing out", kProfiles, kProfiles + "\\user\\..\\..\\Windows"},
-      {"no profiles folder", std::nullopt, kProfiles + "\\user\\Application Data"},
-      {"empty profiles folder", "\\", kProfiles + "\\user\\Application Data"},
+      {"no application data", kProfiles, std::nullopt, true},
+      {"empty application data", kProfiles, "", true},
+      {"application data outside the profiles", kProfiles, "E:\\Roaming\\user", false},
+      {"application data climbing out", kProfiles, kProfiles + "\\user\\..\\..\\Windows", false},
+      {"no profiles folder", std::nullopt, kProfiles + "\\user\\Application Data", true},
+      {"empty profiles folder", "\\", kProfiles + "\\user\\Application Data", true},
   };
   // The current user's own Startup folder, wherever the setting leads, is
   // Word's: only the sweep of the other profiles must stay inside them.
@@ -119,7 +127,8 @@ TEST_F(WordProfilesTest, SettingsThatLeadNowhereSweepNothingOutsideTheProfiles) 
     machine.shellFolders.profiles = c.profiles;
     machine.shellFolders.appData = c.appData;
     lookedUp.clear();
-    RemoveWordAddinFromAllProfiles();
+    const auto shortfall = RemoveWordAddinFromAllProfiles();
+    EXPECT_EQ(shortfall && shortfall->folder.empty(), c.unnamed);
     for (const auto& path : outside) EXPECT_TRUE(machine.files.Exists(path)) << path;
     EXPECT_FALSE(LookedUpOffDrive());
     for (const auto& path : lookedUp) {

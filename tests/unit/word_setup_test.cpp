@@ -48,7 +48,7 @@ TEST_F(WordSetupTest, EveryAutomationStepRunsAfterAFailedOneAndTheLastErrorTells
 
   machine.faults.Clear(fakes::Operation::AutomationAddInCount);
   machine.faults.Fail(fakes::Operation::AutomationDeleteAddIn);
-  EXPECT_EQ(UnregisterWordAddin(), 0);
+  EXPECT_EQ(UnregisterWordAddin(), -2) << "the entry stays";
   EXPECT_EQ(Word().quits, 2);
   EXPECT_EQ(LastError().number, 1004);
 

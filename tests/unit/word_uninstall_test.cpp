@@ -62,19 +62,32 @@ TEST_F(WordUninstallTest, UnattendedRemovalFromItsOwnFolderTakesTheEntryOutOfWor
   EXPECT_EQ(Word().quits, 1);
 }
 
-TEST_F(WordUninstallTest, ARemovalThatCouldNotStartWordKeepsTheRecordForTheNextRun) {
-  Unattended();
-  SetRecord("D:\\Addins");
-  PlaceTemplate("D:\\Addins");
-  Word().addIns = {{"VELTA130.dot", true, ""}};
-  Word().startFailure = fakes::kServerExecutionFailed;
-  EXPECT_FALSE(Uninstall());
-  EXPECT_FALSE(machine.files.Exists("D:\\Addins\\VELTA130.dot"));
-  EXPECT_EQ(Record(), "D:\\Addins");
-  Word().startFailure.reset();
-  ASSERT_TRUE(Uninstall());
-  EXPECT_TRUE(Word().addIns.empty());
-  EXPECT_EQ(Record(), std::nullopt);
+// Word that does not start, or does not let the entry go, leaves the
+// template in its list: the removal says so and keeps the record for the next run.
+TEST_F(WordUninstallTest, ARemovalThatLeavesTheEntryInWordsListKeepsTheRecordForTheNextRun) {
+  using fakes::Operation;
+  for (const Operation refused :
+       {Operation::AutomationStart, Operation::AutomationAddInCount, Operation::AutomationAddInName,
+        Operation::AutomationDeleteAddIn}) {
+    SCOPED_TRACE(fakes::NameOf(refused));
+    Unattended();
+    SetRecord("D:\\Addins");
+    PlaceTemplate("D:\\Addins");
+    Word().addIns = {{"VELTA130.dot", true, ""}};
+    machine.faults.Fail(refused);
+    EXPECT_FALSE(Uninstall());
+    EXPECT_EQ(message.rfind("Because the Word failed to start, the add-in for VELTA/Word cannot be "
+                            "released.\r\nError：",
+                            0),
+              0u)
+        << message;
+    EXPECT_FALSE(machine.files.Exists("D:\\Addins\\VELTA130.dot"));
+    EXPECT_EQ(Record(), "D:\\Addins");
+    machine.faults.Clear(refused);
+    ASSERT_TRUE(Uninstall());
+    EXPECT_TRUE(Word().addIns.empty());
+    EXPECT_EQ(Record(), std::nullopt);
+  }
 }
 
 struct RemovalFailure {

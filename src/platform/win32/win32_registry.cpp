@@ -30,7 +30,7 @@ struct RawValue {
 };
 
 // The whole stored value, however large; the caller's buffer rule comes after.
-std::optional<RawValue> ReadRaw(HKEY key, const std::wstring& name) {
+platform::LookUp<RawValue> ReadRaw(HKEY key, const std::wstring& name) {
   RawValue value;
   DWORD size = 0;
   LSTATUS status = RegQueryValueExW(key, name.c_str(), nullptr, &value.type, nullptr, &size);
@@ -42,7 +42,7 @@ std::optional<RawValue> ReadRaw(HKEY key, const std::wstring& name) {
       return value;
     }
   }
-  return std::nullopt;
+  return NotFound<RawValue>(static_cast<std::uint32_t>(status));
 }
 
 }  // namespace
@@ -71,10 +71,11 @@ std::optional<platform::RegKey> Win32Registry::CreateKey(platform::RegKey parent
 // Strings come back as UTF-8 with exactly the NULs stored, but are measured
 // against the buffer as the ANSI code page would store them, as the
 // program's buffers have always been counted.
-std::optional<platform::RegValue> Win32Registry::QueryValue(platform::RegKey key,
-                                                            const std::string& name,
-                                                            std::uint32_t bufferSize) noexcept {
+platform::LookUp<platform::RegValue> Win32Registry::QueryValue(platform::RegKey key,
+                                                               const std::string& name,
+                                                               std::uint32_t bufferSize) noexcept {
   const auto raw = ReadRaw(ToHkey(key), ToUtf16(name));
+  if (raw.failed()) return platform::LookUp<platform::RegValue>::Failed(raw.error());
   if (!raw) return std::nullopt;
   if (!IsStringType(raw->type)) {
     const auto size = static_cast<std::uint32_t>(raw->bytes.size());

@@ -9,8 +9,8 @@ class Win32Registry final : public platform::Registry {
                                              std::uint32_t access) noexcept override;
   std::optional<platform::RegKey> CreateKey(platform::RegKey parent, const std::string& subkey,
                                             std::uint32_t access) noexcept override;
-  std::optional<platform::RegValue> QueryValue(platform::RegKey key, const std::string& name,
-                                               std::uint32_t bufferSize) noexcept override;
+  platform::LookUp<platform::RegValue> QueryValue(platform::RegKey key, const std::string& name,
+                                                  std::uint32_t bufferSize) noexcept override;
   bool SetValue(platform::RegKey key, const std::string& name, std::uint32_t type,
                 const std::string& data) noexcept override;
   bool DeleteKey(platform::RegKey parent, const std::string& subkey) noexcept override;
