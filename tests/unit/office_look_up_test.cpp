@@ -75,11 +75,7 @@ const Hidden kHidden[] = {
        m.files.AddFile(kAlicesTemplate, "placed");
      },
      kAlicesTemplate, nullptr,
-     [](std::string&) {
-       RemoveWordAddinFromAllProfiles();
-       return true;
-     },
-     ""},
+     [](std::string&) { return !RemoveWordAddinFromAllProfiles().has_value(); }, ""},
 };
 
 class HiddenFromALookUpTest : public OfficeTest, public ::testing::WithParamInterface<Hidden> {};

@@ -38,11 +38,7 @@ const Way kWays[] = {
     {"RemovalFromTheDialog", Nothing, UninstallWordAddin, nullptr},
     {"UnattendedRemoval", UnattendedWithOwnFolder, UninstallWordAddin, nullptr},
     {"SweepOfEveryProfile", Nothing,
-     [](std::string&) {
-       RemoveWordAddinFromAllProfiles();
-       return true;
-     },
-     nullptr},
+     [](std::string&) { return !RemoveWordAddinFromAllProfiles().has_value(); }, nullptr},
 };
 
 class WordOptionFolderTest : public WordTest, public ::testing::WithParamInterface<Way> {};
