@@ -81,11 +81,13 @@ std::string Described(const std::vector<fakes::Call>& calls) {
 
 class Sweep : public testing::TestWithParam<EntryOperation> {
  protected:
-  void Judge(const RunResult& run, const RunResult& clean) {
+  // The pairs are a sample that any new call reshuffles, so only the runs
+  // with one failed call count towards the excuses an entry states.
+  void Judge(const RunResult& run, const RunResult& clean, bool oneFault) {
     const Judgement judgement = Judged(GetParam(), run, clean);
     ++figure.runsJudged;
     figure.successesHeld += judgement.successesHeld;
-    excuses_ += judgement.discoveryExcuses;
+    if (oneFault) excuses_ += judgement.discoveryExcuses;
     if (judgement.problems.empty()) return;
     ++figure.failuresFound;
     if (++reported_ > kReportedPerEntry) return;
@@ -108,7 +110,7 @@ TEST_P(Sweep, EveryFailedCallEndsSoundly) {
               cleanJudgement.stopped == (entry.ending == Ending::Stopped))
       << "the fault-free run did not end as stated (" << clean.outcome.how
       << "): " << Summary(cleanJudgement);
-  Judge(clean, clean);
+  Judge(clean, clean, true);
 
   std::vector<Fault> failable;
   std::map<fakes::Operation, std::size_t> counts;
@@ -124,7 +126,7 @@ TEST_P(Sweep, EveryFailedCallEndsSoundly) {
       continue;
     }
     ++figure.callsFailed;
-    Judge(run, clean);
+    Judge(run, clean, true);
   }
   if (failable.size() >= 2) {
     std::mt19937 pick(static_cast<unsigned>(failable.size()));
@@ -134,7 +136,7 @@ TEST_P(Sweep, EveryFailedCallEndsSoundly) {
       if (first == second) continue;
       const RunResult run = RunOnce(entry, {failable[first], failable[second]}, &clean);
       figure.callsFailed += run.failed.size();
-      Judge(run, clean);
+      Judge(run, clean, false);
     }
   }
   figure.discoveryExcuses += excuses_;
