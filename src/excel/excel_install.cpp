@@ -43,7 +43,7 @@ bool PutAddin(const std::string& target) {
   }
   static_cast<void>(DetectOtherExcelVersions());
   ClearLastError();
-  return !RecordFailure(sys().files.CopyFile(ShippedExcelAddin(), target));
+  return !RecordFailure(sys().files.PlaceCopy(ShippedExcelAddin(), target));
 }
 
 // Unattended: the record, and for a folder of its own Excel's add-in list.

@@ -41,7 +41,7 @@ bool PutAddin(const std::string& target) {
     if (RecordFailure(sys().files.DeleteFile(target))) return false;
   }
   ClearLastError();
-  return !RecordFailure(sys().files.CopyFile(ShippedPowerPointAddin(), target));
+  return !RecordFailure(sys().files.PlaceCopy(ShippedPowerPointAddin(), target));
 }
 
 // The keys down to "AddIns" are made one by one: a user who has not yet

@@ -44,10 +44,7 @@ bool PutTemplate(const std::string& target) {
   }
   static_cast<void>(DetectOtherWordVersions());
   ClearLastError();
-  // A copy keeps the source's attributes: a read-only shipped template would
-  // leave a copy that the next installation or removal could not delete.
-  return !RecordFailure(sys().files.CopyFile(ShippedTemplate(), target)) &&
-         !RecordFailure(sys().files.ClearReadOnly(target));
+  return !RecordFailure(sys().files.PlaceCopy(ShippedTemplate(), target));
 }
 
 // Unattended: the record, and for a folder of its own Word's add-in list.

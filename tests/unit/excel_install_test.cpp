@@ -228,7 +228,7 @@ const InstallFailure kInstallFailures[] = {
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"FolderNotWritableOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 5);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 5);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"ReadOnlyTargetBeforeNt",
@@ -246,7 +246,7 @@ const InstallFailure kInstallFailures[] = {
          kXlStart},
     {"DiskFull",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 112);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 112);
      },
      kFailedEnglish, kFailedJapanese},
     {"FolderAfterOptionMissing",

@@ -276,8 +276,9 @@ TEST_F(UnattendedTest, TheLoggedServicesTellEachChangeWithItsFullPathAndOutcome)
   registry.CloseKey(*product);
   machine.files.AddFile("C:\\A\\a.txt", "a");
   // A file result holds the error: none on success.
-  EXPECT_TRUE(files.CopyFile("C:\\A\\a.txt", "C:\\Missing\\a.txt"));
-  EXPECT_FALSE(files.CopyFile("C:\\A\\a.txt", "C:\\A\\b.txt"));
+  EXPECT_TRUE(files.PlaceCopy("C:\\A\\a.txt", "C:\\Missing\\a.txt"));
+  EXPECT_FALSE(files.PlaceCopy("C:\\A\\a.txt", "C:\\A\\b.txt"));
+  EXPECT_FALSE(files.DeleteFileBelow("C:\\A", "b.txt"));
   EXPECT_FALSE(files.CreateFolder("C:\\A\\New"));
   EXPECT_FALSE(files.DeleteFolderTree("C:\\A\\New"));
   machine.files.AddFile("C:\\PELIX\\pinstall.exe");
@@ -294,7 +295,7 @@ TEST_F(UnattendedTest, TheLoggedServicesTellEachChangeWithItsFullPathAndOutcome)
         "registry key deleted: " + key,
         std::string("file not copied: C:\\A\\a.txt -> C:\\Missing\\a.txt (error 3: fake error 3)"),
         std::string("file copied: C:\\A\\a.txt -> C:\\A\\b.txt"),
-        std::string("folder created: C:\\A\\New"),
+        std::string("file deleted: C:\\A\\b.txt"), std::string("folder created: C:\\A\\New"),
         std::string("folder deleted with its contents: C:\\A\\New"),
         std::string("program started: C:\\PELIX\\pinstall.exe with the command line "
                     "pinstall.exe -S")}) {

@@ -234,7 +234,7 @@ const InstallFailure kInstallFailures[] = {
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"FolderNotWritableOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 5);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 5);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"ReadOnlyTargetBeforeNt",
@@ -252,7 +252,7 @@ const InstallFailure kInstallFailures[] = {
          kStartup},
     {"DiskFull",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 112);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 112);
      },
      InstallationFailedEnglish(kStartup), InstallationFailedJapanese(kStartup)},
     {"TargetFolderMissing",
@@ -355,13 +355,6 @@ TEST_F(WordInstallTest, AReadOnlyShippedTemplateGivesAPlacedCopyTheNextRunCanRep
   ASSERT_TRUE(Install()) << message;
   EXPECT_EQ(*machine.files.Attributes("D:\\Addins\\VELTA130.dot") & platform::kAttrReadOnly, 0u);
   EXPECT_TRUE(IsTemplate(kShipped)) << "the shipped one stays as shipped";
-}
-
-TEST_F(WordInstallTest, ACopyThatStaysReadOnlyIsAWriteFailure) {
-  machine.files.AddFile(kShipped, kShippedText, platform::kAttrReadOnly);
-  machine.faults.Fail(fakes::Operation::FilesClearReadOnly);
-  EXPECT_FALSE(Install());
-  EXPECT_EQ(message, kNoWriteNtEnglish);
 }
 
 // Any name of the program's folder is the program's folder: the shipped
