@@ -218,7 +218,7 @@ const InstallFailure kInstallFailures[] = {
     {"LockedTargetOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
        m.files.AddFile(kTarget);
-       m.faults.FailWithCode(fakes::Operation::FilesDeleteFile, 32);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 32);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"HiddenTargetOnNt",

@@ -308,7 +308,8 @@ TEST_F(UnattendedTest, AFailureIsLoggedWithTheMessageItsBoxWouldHaveShown) {
   EXPECT_EQ(Run("/quiet /log:C:\\Logs\\linkprep.log -W"), 1603);
   EXPECT_TRUE(machine.messageBoxes.shown.empty());
   const std::string log = Log();
-  EXPECT_NE(log.find("file not deleted: " + Placed() + " (error 5: fake error 5)"),
+  EXPECT_NE(log.find("file not copied: " + std::string(kShipped) + " -> " + Placed() +
+                     " (error 5: fake error 5)"),
             std::string::npos)
       << log;
   EXPECT_NE(log.find("box \"VELTA/Word Translation\" (style 16432):"), std::string::npos) << log;
