@@ -49,29 +49,19 @@ bool IsUserProfile(const platform::DirEntry& entry) {
          name != "DEFAULT USER" && name != "ALL USERS";
 }
 
-// Whether a folder on the way from the profile to the file is a junction or
-// a link. Only asked where the file is found, so a sweep over many profiles
-// pays for it only where there is something to delete.
-bool PassesALink(const std::string& profile, const std::string& tail) {
-  std::string folder = profile;
-  for (std::size_t start = 0; start < tail.size();) {
-    const std::size_t end = std::min(tail.find('\\', start), tail.size());
-    folder += '\\';
-    folder.append(tail, start, end - start);
-    const auto attributes = sys().files.FindEntry(folder);
-    if (!attributes || (*attributes & platform::kAttrReparsePoint)) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-// Deletes the file at tail below the profile, if it is or may be there and
-// is reached without a link.
-bool SweepProfile(const std::string& profile, const std::string& tail,
+// Deletes the file at tail below the profile, if it is or may be there:
+// every folder from the profiles folder down is opened as itself, and a
+// link anywhere on the way (the profiles folder, the profile, a folder in
+// it) or at the file refuses the delete. The look-up by path first costs a
+// sweep over many profiles one question each where nothing is.
+bool SweepProfile(const std::string& profiles, const std::string& user, const std::string& tail,
                   const std::string& fileName) {
-  const std::string candidate = profile + "\\" + tail + "\\" + fileName;
+  const std::string below = user + "\\" + tail + "\\" + fileName;
+  const std::string candidate = profiles + "\\" + below;
   if (FilePresence(candidate) == Presence::Absent) return false;
-  if (!PassesALink(profile, tail)) DeleteAddinIfPresent(candidate, fileName);
+  if (!IsShippedFile(candidate, fileName)) {
+    NoteFailure(sys().files.DeleteFileBelow(profiles, below));
+  }
   return true;
 }
 
@@ -103,11 +93,11 @@ void SweepUserProfiles(const std::string& profilesFolder, const std::string& use
     if (entries.failed()) RaiseLastError(entries.error());
     return;
   }
+  const std::string profilesOnAppDataDrive = appDataDrive + profiles.substr(1);
   for (const platform::DirEntry& entry : *entries) {
     if (!IsUserProfile(entry)) continue;
-    const std::string profile = profiles + "\\" + entry.name;
-    if (!SweepProfile(profile, *tail, fileName) && otherDrive) {
-      static_cast<void>(SweepProfile(appDataDrive + profile.substr(1), *tail, fileName));
+    if (!SweepProfile(profiles, entry.name, *tail, fileName) && otherDrive) {
+      static_cast<void>(SweepProfile(profilesOnAppDataDrive, entry.name, *tail, fileName));
     }
   }
 }

@@ -14,7 +14,8 @@ void DeleteAddinIfPresent(const std::string& path, const std::string& fileName);
 // Users". Where the application data is on another drive than the profiles,
 // a profile without the file is looked at on that drive too. Nothing is swept
 // unless the add-in folder lies inside a profile of the profiles folder, below
-// which it must stay; no junction or link is followed on the way from the
-// profiles folder to a file, and "/" separates as "\" does.
+// which it must stay; a junction or link anywhere from the profiles folder
+// (on either drive) down to the file, the file included, keeps the file from
+// being deleted, and "/" separates as "\" does.
 void SweepUserProfiles(const std::string& profilesFolder, const std::string& userAddinFolder,
                        const std::string& fileName);
