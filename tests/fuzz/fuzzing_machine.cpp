@@ -51,16 +51,19 @@ platform::LookUp<std::uint32_t> RecordingFiles::FindEntry(const std::string& pat
 bool RecordingFiles::SameFile(const std::string& first, const std::string& second) noexcept {
   return files_.SameFile(first, second);
 }
-platform::FileResult RecordingFiles::CopyFile(const std::string& from,
-                                              const std::string& to) noexcept {
-  return files_.CopyFile(from, to);
-}
-platform::FileResult RecordingFiles::ClearReadOnly(const std::string& path) noexcept {
-  return files_.ClearReadOnly(path);
+platform::FileResult RecordingFiles::PlaceCopy(const std::string& from,
+                                               const std::string& to) noexcept {
+  return files_.PlaceCopy(from, to);
 }
 platform::FileResult RecordingFiles::DeleteFile(const std::string& path) noexcept {
   auto result = files_.DeleteFile(path);
   if (!result) deletedFiles.push_back(path);
+  return result;
+}
+platform::FileResult RecordingFiles::DeleteFileBelow(const std::string& root,
+                                                     const std::string& below) noexcept {
+  auto result = files_.DeleteFileBelow(root, below);
+  if (!result) deletedFiles.push_back(root + "\\" + below);
   return result;
 }
 platform::FileResult RecordingFiles::CreateFolder(const std::string& path) noexcept {
