@@ -51,6 +51,21 @@ bool IsEntryOf(HANDLE handle, const std::wstring& folderPath, const std::wstring
 
 platform::SysError Refusal(DWORD code) { return SystemError(code); }
 
+// The attributes and names of an open file. Asked by these two classes, not
+// by GetFileInformationByHandle, whose volume's serial number costs a sweep
+// over thousands of profiles dearly under Wine.
+bool Describe(HANDLE handle, DWORD& attributes, DWORD& names) {
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  FILE_STANDARD_INFO standard{};
+  if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) ||
+      !GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard)) {
+    return false;
+  }
+  attributes = tag.FileAttributes;
+  names = standard.NumberOfLinks;
+  return true;
+}
+
 // A name Windows keeps for a device in every folder, with any extension
 // ("nul", "COM1.txt"), or one that names a stream of a file ("a.log:x"):
 // no file of its own, whatever a "\\?\" path would make of it.
@@ -97,17 +112,18 @@ std::optional<FolderAndName> SplitLastName(const std::string& path, platform::Sy
 std::optional<HeldFolder> HoldFolder(const std::wstring& path, platform::SysError& error) {
   UniqueFile folder(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES | SYNCHRONIZE, kHoldSharing,
                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  BY_HANDLE_FILE_INFORMATION info{};
+  DWORD attributes = 0;
+  DWORD names = 0;
   if (!folder) {
     const DWORD code = GetLastError();
     error = SystemError(code == ERROR_FILE_NOT_FOUND ? ERROR_PATH_NOT_FOUND : code);
     return std::nullopt;
   }
-  if (!GetFileInformationByHandle(folder.Get(), &info)) {
+  if (!Describe(folder.Get(), attributes, names)) {
     error = LastError();
     return std::nullopt;
   }
-  if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     error = Refusal(ERROR_PATH_NOT_FOUND);
     return std::nullopt;
   }
@@ -128,7 +144,7 @@ std::optional<OpenedEntry> OpenEntry(const HeldFolder& folder, const std::wstrin
   OpenedEntry entry;
   entry.handle.Reset(CreateFileW(InFolder(folder.path, name).c_str(), access, sharing, nullptr,
                                  OPEN_EXISTING, kOpenAsItself, nullptr));
-  if (!entry.handle || !GetFileInformationByHandle(entry.handle.Get(), &entry.info)) {
+  if (!entry.handle || !Describe(entry.handle.Get(), entry.attributes, entry.names)) {
     error = LastError();
     return std::nullopt;
   }
@@ -163,8 +179,7 @@ std::optional<HeldFolder> HoldEntryFolder(const HeldFolder& parent, const std::w
 
 std::optional<platform::SysError> RefusedAsFile(const OpenedEntry& entry) {
   if (entry.IsLink()) return Refusal(kRefusedLink);
-  if (entry.IsFolder() || entry.info.nNumberOfLinks > 1 ||
-      (entry.info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
+  if (entry.IsFolder() || entry.names > 1 || (entry.attributes & FILE_ATTRIBUTE_READONLY)) {
     return Refusal(ERROR_ACCESS_DENIED);
   }
   return std::nullopt;

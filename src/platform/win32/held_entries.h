@@ -31,13 +31,15 @@ struct HeldFolder {
   std::wstring path;
 };
 
-// An entry of a held folder opened as itself, with what its handle tells.
+// An entry of a held folder opened as itself, with what its handle tells:
+// its attributes and how many names (hard links) its file has.
 struct OpenedEntry {
   UniqueFile handle;
-  BY_HANDLE_FILE_INFORMATION info{};
+  DWORD attributes = 0;
+  DWORD names = 0;
 
-  [[nodiscard]] bool IsLink() const { return info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT; }
-  [[nodiscard]] bool IsFolder() const { return info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY; }
+  [[nodiscard]] bool IsLink() const { return attributes & FILE_ATTRIBUTE_REPARSE_POINT; }
+  [[nodiscard]] bool IsFolder() const { return attributes & FILE_ATTRIBUTE_DIRECTORY; }
 };
 
 // Access for an entry that is looked into, if a folder, and deleted.

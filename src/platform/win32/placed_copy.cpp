@@ -72,7 +72,7 @@ platform::FileResult Replaceable(const HeldFolder& folder, const std::wstring& n
   constexpr DWORD kNotReplaced =
       FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
   const bool fileLink = entry->IsLink() && !entry->IsFolder();
-  if (!fileLink && (entry->info.dwFileAttributes & kNotReplaced)) {
+  if (!fileLink && (entry->attributes & kNotReplaced)) {
     return SystemError(ERROR_ACCESS_DENIED);
   }
   return std::nullopt;
