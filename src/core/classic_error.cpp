@@ -47,6 +47,7 @@ constexpr Win32Row kWin32Rows[] = {
     {183, 58, kAlreadyExists},                        // ERROR_ALREADY_EXISTS
     {206, kErrPathNotFound, kPathNotFound},           // ERROR_FILENAME_EXCED_RANGE
     {267, kErrPathNotFound, kPathNotFound},           // ERROR_DIRECTORY
+    {681, kErrPathFileAccess, kPathFileAccess},       // ERROR_STOPPED_ON_SYMLINK: a link refused
     {740, kErrPermissionDenied, kPermissionDenied},   // ERROR_ELEVATION_REQUIRED
     {1224, kErrPathFileAccess, kPathFileAccess},      // ERROR_USER_MAPPED_FILE
     {1314, kErrPermissionDenied, kPermissionDenied},  // ERROR_PRIVILEGE_NOT_HELD

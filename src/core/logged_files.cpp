@@ -1,7 +1,5 @@
 #include "core/logged_files.h"
 
-#include <utility>
-
 #include "core/run_log.h"
 
 namespace {
@@ -20,25 +18,23 @@ platform::FileResult Logged(const char* done, const char* notDone, What&& what,
 
 }  // namespace
 
-platform::FileResult LoggedFileSystem::CopyFile(const std::string& from,
-                                                const std::string& to) noexcept {
+platform::FileResult LoggedFileSystem::PlaceCopy(const std::string& from,
+                                                 const std::string& to) noexcept {
   return Logged(
       "file copied", "file not copied", [&] { return from + " -> " + to; },
-      files_.CopyFile(from, to));
-}
-
-// Taking off an attribute that was not there changes nothing worth a line.
-platform::FileResult LoggedFileSystem::ClearReadOnly(const std::string& path) noexcept {
-  const auto before = files_.FindEntry(path);
-  auto result = files_.ClearReadOnly(path);
-  if (before && !(*before & platform::kAttrReadOnly) && !result) return result;
-  return Logged(
-      "read-only cleared", "read-only not cleared", [&] { return path; }, std::move(result));
+      files_.PlaceCopy(from, to));
 }
 
 platform::FileResult LoggedFileSystem::DeleteFile(const std::string& path) noexcept {
   return Logged(
       "file deleted", "file not deleted", [&] { return path; }, files_.DeleteFile(path));
+}
+
+platform::FileResult LoggedFileSystem::DeleteFileBelow(const std::string& root,
+                                                       const std::string& below) noexcept {
+  return Logged(
+      "file deleted", "file not deleted", [&] { return root + "\\" + below; },
+      files_.DeleteFileBelow(root, below));
 }
 
 platform::FileResult LoggedFileSystem::CreateFolder(const std::string& path) noexcept {

@@ -14,9 +14,10 @@ class LoggedFileSystem final : public platform::FileSystem {
   bool SameFile(const std::string& first, const std::string& second) noexcept override {
     return files_.SameFile(first, second);
   }
-  platform::FileResult CopyFile(const std::string& from, const std::string& to) noexcept override;
-  platform::FileResult ClearReadOnly(const std::string& path) noexcept override;
+  platform::FileResult PlaceCopy(const std::string& from, const std::string& to) noexcept override;
   platform::FileResult DeleteFile(const std::string& path) noexcept override;
+  platform::FileResult DeleteFileBelow(const std::string& root,
+                                       const std::string& below) noexcept override;
   platform::FileResult CreateFolder(const std::string& path) noexcept override;
   platform::LookUp<std::vector<platform::DirEntry>> Enumerate(
       const std::string& pattern) noexcept override {

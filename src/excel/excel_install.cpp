@@ -33,17 +33,22 @@ void RemoveRecordedInstallation() {
   if (!recorded.empty()) static_cast<void>(UnregisterExcelAddin(old));
 }
 
-// Replaces the target by the shipped add-in; false when the delete or the copy failed.
-bool PutAddin(const std::string& target) {
-  if (FileExists(target)) {
-    ClearLastError();
-    if (RecordFailure(sys().files.DeleteFile(target))) return false;
-  } else {
-    static_cast<void>(DeleteOldExcelAddin());  // a stale copy that stays does no harm here
-  }
-  static_cast<void>(DetectOtherExcelVersions());
+bool PlaceAddin(const std::string& target) {
   ClearLastError();
-  return !RecordFailure(sys().files.CopyFile(ShippedExcelAddin(), target));
+  return !RecordFailure(sys().files.PlaceCopy(ShippedExcelAddin(), target));
+}
+
+// Puts the shipped add-in at the target; false when that failed. An add-in
+// already there is replaced at once by one replace, never deleted first, so
+// that a run stopped at any point leaves the old add-in or the new one; its
+// failure (a read-only add-in, one in use) is told before anything else
+// happens, as the delete's was.
+bool PutAddin(const std::string& target) {
+  const bool replacing = FileExists(target);
+  if (replacing && !PlaceAddin(target)) return false;
+  if (!replacing) static_cast<void>(DeleteOldExcelAddin());  // a stale copy that stays does no harm
+  static_cast<void>(DetectOtherExcelVersions());
+  return replacing || PlaceAddin(target);
 }
 
 // Unattended: the record, and for a folder of its own Excel's add-in list.

@@ -16,6 +16,11 @@ namespace {
 constexpr std::uint32_t kErrorFileNotFound = 2;
 constexpr std::uint32_t kErrorPathNotFound = 3;
 
+// A delete of a file that a failed look-up could not see, which the system then did not find.
+bool IsNotThere(const platform::SysError& failure) {
+  return failure.code == kErrorFileNotFound || failure.code == kErrorPathNotFound;
+}
+
 // Whether a relative path has an empty or all-dots part, which would not stay below its folder.
 bool LeavesItsFolder(const std::string& relative) {
   std::size_t start = 0;
@@ -52,46 +57,26 @@ bool IsUserProfile(const platform::DirEntry& entry) {
          name != "DEFAULT USER" && name != "ALL USERS";
 }
 
-enum class Way { Plain, Linked, Unknown };
-
-// Whether a folder on the way from the profile to the file is a junction or
-// a link; Unknown when one could not be looked up. Only asked where the file
-// is found, so a sweep over many profiles pays for it only where there is
-// something to delete.
-Way WayToTail(const std::string& profile, const std::string& tail) {
-  std::string folder = profile;
-  for (std::size_t start = 0; start < tail.size();) {
-    const std::size_t end = std::min(tail.find('\\', start), tail.size());
-    folder += '\\';
-    folder.append(tail, start, end - start);
-    const auto attributes = sys().files.FindEntry(folder);
-    if (attributes.failed()) {
-      RaiseLastError(attributes.error());
-      return Way::Unknown;
-    }
-    if (!attributes || (*attributes & platform::kAttrReparsePoint)) return Way::Linked;
-    start = end + 1;
-  }
-  return Way::Plain;
-}
-
 enum class Swept { NoCopy, Done, Stays };
 
-// Deletes the file at tail below the profile, if it is or may be there and
-// is reached without a link; a copy behind a link is somebody else's.
-Swept SweepProfile(const std::string& profile, const std::string& tail,
+// Deletes the file at tail below the profile, if it is or may be there:
+// every folder from the profiles folder down is opened as itself, and a
+// link anywhere on the way (the profiles folder, the profile, a folder in
+// it) or at the file refuses the delete, for a copy behind a link is
+// somebody else's. The look-up by path first costs a sweep over many
+// profiles one question each where nothing is.
+Swept SweepProfile(const std::string& profiles, const std::string& user, const std::string& tail,
                    const std::string& fileName) {
-  const std::string candidate = profile + "\\" + tail + "\\" + fileName;
-  if (FilePresence(candidate) == Presence::Absent) return Swept::NoCopy;
-  switch (WayToTail(profile, tail)) {
-    case Way::Linked:
-      return Swept::Done;
-    case Way::Unknown:
-      return Swept::Stays;
-    case Way::Plain:
-      break;
-  }
-  return DeleteAddinIfPresent(candidate, fileName) ? Swept::Done : Swept::Stays;
+  const std::string below = user + "\\" + tail + "\\" + fileName;
+  const std::string candidate = profiles + "\\" + below;
+  const Presence presence = FilePresence(candidate);
+  if (presence == Presence::Absent) return Swept::NoCopy;
+  if (IsShippedFile(candidate, fileName)) return Swept::Done;
+  const auto failure = sys().files.DeleteFileBelow(profiles, below);
+  if (!failure || failure->code == platform::kErrorLinkRefused) return Swept::Done;
+  if (presence == Presence::Unknown && IsNotThere(*failure)) return Swept::Done;
+  RaiseLastError(*failure);
+  return Swept::Stays;
 }
 
 // "/" separates as "\\" does.
@@ -114,8 +99,7 @@ bool DeleteAddinIfPresent(const std::string& path, const std::string& fileName) 
   if (presence == Presence::Absent || IsShippedFile(path, fileName)) return true;
   const auto failure = sys().files.DeleteFile(path);
   if (!failure) return true;
-  const bool notThere = failure->code == kErrorFileNotFound || failure->code == kErrorPathNotFound;
-  if (presence == Presence::Unknown && notThere) return true;
+  if (presence == Presence::Unknown && IsNotThere(*failure)) return true;
   RaiseLastError(*failure);
   return false;
 }
@@ -136,17 +120,18 @@ std::optional<Shortfall> SweepUserProfiles(const std::string& profilesFolder,
     return ShortfallIn(profiles);
   }
   if (!entries) return std::nullopt;
+  const std::string profilesOnAppDataDrive = appDataDrive + profiles.substr(1);
   std::optional<Shortfall> shortfall;
-  const auto sweep = [&](const std::string& profile) {
-    const Swept swept = SweepProfile(profile, *tail, fileName);
-    if (swept == Swept::Stays && !shortfall) shortfall = ShortfallIn(profile + "\\" + *tail);
+  const auto sweep = [&](const std::string& in, const std::string& user) {
+    const Swept swept = SweepProfile(in, user, *tail, fileName);
+    if (swept == Swept::Stays && !shortfall)
+      shortfall = ShortfallIn(in + "\\" + user + "\\" + *tail);
     return swept;
   };
   for (const platform::DirEntry& entry : *entries) {
     if (!IsUserProfile(entry)) continue;
-    const std::string profile = profiles + "\\" + entry.name;
-    if (sweep(profile) == Swept::NoCopy && otherDrive) {
-      static_cast<void>(sweep(appDataDrive + profile.substr(1)));
+    if (sweep(profiles, entry.name) == Swept::NoCopy && otherDrive) {
+      static_cast<void>(sweep(profilesOnAppDataDrive, entry.name));
     }
   }
   return shortfall;

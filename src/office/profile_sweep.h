@@ -31,10 +31,11 @@ struct Shortfall {
 // Users". Where the application data is on another drive than the profiles,
 // a profile without the file is looked at on that drive too. Nothing is swept
 // unless the add-in folder lies inside a profile of the profiles folder, below
-// which it must stay; no junction or link is followed on the way from the
-// profiles folder to a file, and "/" separates as "\" does. Returns the
-// first shortfall: a copy that could not be deleted, a profile that could
-// not be listed or looked into; nullopt when every copy found is gone.
+// which it must stay; a junction or link anywhere from the profiles folder
+// (on either drive) down to the file, the file included, keeps the file from
+// being deleted, and "/" separates as "\" does. Returns the first
+// shortfall: a copy that could not be deleted, a profile that could not be
+// listed or looked into; nullopt when every copy found is gone.
 [[nodiscard]] std::optional<Shortfall> SweepUserProfiles(const std::string& profilesFolder,
                                                          const std::string& userAddinFolder,
                                                          const std::string& fileName);

@@ -11,9 +11,12 @@ bool IsShippedPlugin(const std::string& path) {
   return IsShippedFile(path, kReaderPluginFile) || IsShippedFile(path, kAcrobatPluginFile);
 }
 
-// The scripting component deletes through links, into whatever they point
-// at; a shipped file in the tree means that the folder is the program's own.
-// A folder that cannot be listed is not known to hold only its own.
+// The product puts no link in its plug-in folder: one there was made by
+// someone else, and the folder is left as it is. A shipped file in the tree
+// means that the folder is the program's own. A folder that cannot be
+// listed is not known to hold only its own. What changes after this look
+// (a link made meanwhile) the walk of the delete itself refuses or takes
+// away as a link.
 bool HoldsOnlyItsOwn(const std::string& folder) {
   const auto entries = sys().files.Enumerate(folder + "\\*");
   if (entries.failed()) {

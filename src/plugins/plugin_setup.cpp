@@ -41,7 +41,7 @@ bool PutPlugin(const std::string& folder, const char* file) {
   const std::string target = folder + "\\" + file;
   // A folder that is the program's own holds the plug-in already.
   if (IsShippedFile(target, file)) return true;
-  return !RecordFailure(files.CopyFile(ShippedFile(file), target));
+  return !RecordFailure(files.PlaceCopy(ShippedFile(file), target));
 }
 
 // Acrobat of the Acrobat product type takes the file Reader takes, and has

@@ -34,14 +34,12 @@ void RemoveRecordedCopy() {
   static_cast<void>(DeletePowerPointInstallInfo());  // written again at the end
 }
 
-// Replaces the target by the shipped add-in; false when the delete or the copy failed.
+// Puts the shipped add-in at the target by one replace, never deleting an
+// add-in there first: a run stopped at any point leaves the old add-in or
+// the new one. False when that failed.
 bool PutAddin(const std::string& target) {
-  if (FileExists(target)) {
-    ClearLastError();
-    if (RecordFailure(sys().files.DeleteFile(target))) return false;
-  }
   ClearLastError();
-  return !RecordFailure(sys().files.CopyFile(ShippedPowerPointAddin(), target));
+  return !RecordFailure(sys().files.PlaceCopy(ShippedPowerPointAddin(), target));
 }
 
 // The keys down to "AddIns" are made one by one: a user who has not yet

@@ -34,20 +34,22 @@ void RemoveRecordedInstallation() {
   if (!recorded.empty()) static_cast<void>(UnregisterWordAddin());
 }
 
-// Replaces the target by the shipped template; false when the delete or the copy failed.
-bool PutTemplate(const std::string& target) {
-  if (FileExists(target)) {
-    ClearLastError();
-    if (RecordFailure(sys().files.DeleteFile(target))) return false;
-  } else {
-    static_cast<void>(DeleteOldWordAddin());  // a stale copy that stays does no harm here
-  }
-  static_cast<void>(DetectOtherWordVersions());
+bool PlaceTemplate(const std::string& target) {
   ClearLastError();
-  // A copy keeps the source's attributes: a read-only shipped template would
-  // leave a copy that the next installation or removal could not delete.
-  return !RecordFailure(sys().files.CopyFile(ShippedTemplate(), target)) &&
-         !RecordFailure(sys().files.ClearReadOnly(target));
+  return !RecordFailure(sys().files.PlaceCopy(ShippedTemplate(), target));
+}
+
+// Puts the shipped template at the target; false when that failed. A
+// template already there is replaced at once by one replace, never deleted
+// first, so that a run stopped at any point leaves the old template or the
+// new one; its failure (a read-only template, one in use) is told before
+// anything else happens, as the delete's was.
+bool PutTemplate(const std::string& target) {
+  const bool replacing = FileExists(target);
+  if (replacing && !PlaceTemplate(target)) return false;
+  if (!replacing) static_cast<void>(DeleteOldWordAddin());  // a stale copy that stays does no harm
+  static_cast<void>(DetectOtherWordVersions());
+  return replacing || PlaceTemplate(target);
 }
 
 // Unattended: the record, and for a folder of its own Word's add-in list.

@@ -15,6 +15,14 @@
 
 namespace contract {
 
+// A file another program holds open, until this object goes.
+class Holder {
+ public:
+  virtual ~Holder() = default;
+  // What that program reads through its handle, from the start.
+  virtual std::string Read() = 0;
+};
+
 class Arena {
  public:
   virtual ~Arena() = default;
@@ -28,6 +36,15 @@ class Arena {
   virtual void AddFile(const std::string& path, const std::string& bytes,
                        std::uint32_t attributes = platform::kAttrArchive) = 0;
   virtual void AddJunction(const std::string& path, const std::string& target) = 0;
+  // A symbolic link to the existing file target, and a second name (hard link) for it.
+  virtual void AddFileLink(const std::string& path, const std::string& target) = 0;
+  virtual void AddHardLink(const std::string& path, const std::string& target) = 0;
+  // The existing file held open for reading by another program, which shares
+  // reading and, when sharesDelete, deletion.
+  virtual std::unique_ptr<Holder> Hold(const std::string& path, bool sharesDelete) = 0;
+  // Whether a link can be opened as itself, and so deleted as a link: on
+  // Windows; Wine 8 opens what a link leads to, and the adapter refuses it.
+  virtual bool LinksOpenAsThemselves() = 0;
   // What is there now, looked at past the adapter: the entry's own
   // attributes (nullopt when absent) and the bytes a program reads.
   virtual std::optional<std::uint32_t> Attributes(const std::string& path) = 0;

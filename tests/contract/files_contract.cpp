@@ -130,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Files, FilesContractAlias, testing::ValuesIn(kAliases))
 
 // --- Writes: their result and what the machine holds afterwards.
 
+// An entry that must be there, whatever its attributes: a link shows its
+// own on Windows and its target's under Wine.
+constexpr std::uint32_t kPresent = 0xFFFFFFFF;
+
 struct After {
   const char* path;                         // below the root
   std::optional<std::uint32_t> attributes;  // compared under kCompared; nullopt: absent
@@ -141,136 +145,256 @@ struct WriteCase {
   platform::FileResult (*act)(Arena&);
   std::uint32_t error;  // 0: it succeeds
   std::vector<After> after;
+  void (*lay)(Arena&) = nullptr;  // more than Lay puts there
 };
 
 void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.what; }
 
+// A plug-in folder as an installation leaves it, and a file of the user's
+// that something inside leads to.
+void LayTree(Arena& a) {
+  a.AddFile(a.Root() + "\\tree\\VELACRO.API", "plug-in");
+  a.AddFile(a.Root() + "\\tree\\deeper\\hidden.dat", "", kAttrHidden);
+  a.AddFolder(a.Root() + "\\tree\\empty");
+}
+void LayFileLink(Arena& a) {
+  a.AddFileLink(a.Root() + "\\dir\\linked.dot", a.Root() + "\\real\\inside.txt");
+}
+void LayHardLink(Arena& a) {
+  a.AddHardLink(a.Root() + "\\dir\\second.dot", a.Root() + "\\dir\\twin.dot");
+}
+
+platform::FileResult Place(Arena& a, const char* from, const char* to) {
+  return a.Files().PlaceCopy(a.Root() + "\\" + from, a.Root() + "\\" + to);
+}
+platform::FileResult Delete(Arena& a, const char* path) {
+  return a.Files().DeleteFile(a.Root() + "\\" + path);
+}
+platform::FileResult DeleteBelow(Arena& a, const char* root, const char* below) {
+  return a.Files().DeleteFileBelow(a.Root() + root, below);
+}
+platform::FileResult DeleteTree(Arena& a, const char* path) {
+  return a.Files().DeleteFolderTree(a.Root() + "\\" + path);
+}
+
 const WriteCase kWrites[] = {
-    {"delete through an alias",
-     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\dir\\.\\VELTA130.dot"); },
+    // A copy put in place.
+    {"a copy put in place",
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "dir\\new.dot"); },
      0,
-     {{"dir\\VELTA130.dot", std::nullopt, nullptr}, {"dir\\twin.dot", 0, "shipped"}}},
-    {"delete through a junction",
-     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\link\\inside.txt"); },
+     {{"dir\\new.dot", 0, "shipped"}, {"dir\\VELTA130.dot", 0, "shipped"}}},
+    {"a copy loses the read-only attribute",
+     [](Arena& a) { return Place(a, "dir\\locked.dot", "dir\\copy.dot"); },
      0,
-     {{"real\\inside.txt", std::nullopt, nullptr}, {"link", kJunction, nullptr}}},
-    {"delete a read-only file",
-     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\dir\\locked.dot"); },
-     5,
-     {{"dir\\locked.dot", kAttrReadOnly, "locked"}}},
-    {"delete a missing file",
-     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\dir\\gone.dot"); },
-     2,
-     {}},
-    {"delete in a missing folder",
-     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\gone\\VELTA130.dot"); },
-     3,
-     {}},
-    {"delete a folder",
-     [](Arena& a) { return a.Files().DeleteFile(a.Root() + "\\empty"); },
-     5,
-     {{"empty", kAttrDirectory, nullptr}}},
-    {"a copy keeps the read-only attribute",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\locked.dot", a.Root() + "\\dir\\copy.dot");
-     },
-     0,
-     {{"dir\\copy.dot", kAttrReadOnly, "locked"}}},
+     {{"dir\\copy.dot", 0, "locked"}, {"dir\\locked.dot", kAttrReadOnly, "locked"}}},
     {"a copy keeps the hidden attribute",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\hidden.dot", a.Root() + "\\dir\\copy.dot");
-     },
+     [](Arena& a) { return Place(a, "dir\\hidden.dot", "dir\\copy.dot"); },
      0,
      {{"dir\\copy.dot", kAttrHidden, "hidden"}}},
-    // Wine keeps the old attributes; the adapter gives the source's as Windows does.
-    {"a copy over a plain file takes the source's attributes",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\locked.dot", a.Root() + "\\dir\\twin.dot");
-     },
+    {"a copy over a plain file takes the source's attributes but read-only",
+     [](Arena& a) { return Place(a, "dir\\locked.dot", "dir\\twin.dot"); },
      0,
-     {{"dir\\twin.dot", kAttrReadOnly, "locked"}}},
-    // Wine overwrites a read-only or hidden target; the adapter refuses as Windows does.
+     {{"dir\\twin.dot", 0, "locked"}}},
     {"a copy onto a read-only file",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\dir\\locked.dot");
-     },
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "dir\\locked.dot"); },
      5,
      {{"dir\\locked.dot", kAttrReadOnly, "locked"}}},
     {"a copy onto a hidden file",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\dir\\hidden.dot");
-     },
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "dir\\hidden.dot"); },
      5,
      {{"dir\\hidden.dot", kAttrHidden, "hidden"}}},
     {"a copy onto the source through an alias",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot",
-                                 a.Root() + "\\dir\\.\\VELTA130.dot");
-     },
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "dir\\.\\VELTA130.dot"); },
      32,
      {{"dir\\VELTA130.dot", 0, "shipped"}}},
     {"a copy into a junction",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\link\\new.dot");
-     },
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "link\\new.dot"); },
      0,
      {{"real\\new.dot", 0, "shipped"}}},
+    {"a copy onto a link to a file replaces the link, not its target",
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "dir\\linked.dot"); },
+     0,
+     {{"dir\\linked.dot", 0, "shipped"}, {"real\\inside.txt", 0, "inside"}},
+     LayFileLink},
+    {"a copy onto a junction",
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "link"); },
+     5,
+     {{"link", kJunction, nullptr}, {"real\\inside.txt", 0, "inside"}}},
+    {"a copy onto one name of a file with two: the other keeps the old file",
+     [](Arena& a) { return Place(a, "dir\\locked.dot", "dir\\twin.dot"); },
+     0,
+     {{"dir\\twin.dot", 0, "locked"}, {"dir\\second.dot", 0, "shipped"}},
+     LayHardLink},
+    {"a copy onto a device name",
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "dir\\COM1"); },
+     123,
+     {}},
+    {"a copy onto a stream of a file",
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "dir\\twin.dot:hidden"); },
+     123,
+     {{"dir\\twin.dot", 0, "shipped"}}},
     {"a copy of a missing file",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\gone.dot", a.Root() + "\\dir\\new.dot");
-     },
+     [](Arena& a) { return Place(a, "dir\\gone.dot", "dir\\new.dot"); },
      2,
      {{"dir\\new.dot", std::nullopt, nullptr}}},
     {"a copy from a missing folder",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\gone\\x.dot", a.Root() + "\\dir\\new.dot");
-     },
+     [](Arena& a) { return Place(a, "gone\\x.dot", "dir\\new.dot"); },
      3,
-     {}},
+     {{"dir\\new.dot", std::nullopt, nullptr}}},
     {"a copy into a missing folder",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\gone\\new.dot");
-     },
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "gone\\new.dot"); },
      3,
      {}},
     {"a copy to a name Windows refuses for a file",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\dir\\new|.dot");
-     },
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "dir\\new|.dot"); },
      123,
      {}},
     {"a copy into a folder named with a control character",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\dir\x01\\new.dot");
-     },
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "dir\x01\\new.dot"); },
      123,
      {}},
     {"a copy of a folder",
-     [](Arena& a) { return a.Files().CopyFile(a.Root() + "\\empty", a.Root() + "\\dir\\new"); },
+     [](Arena& a) { return Place(a, "empty", "dir\\new"); },
      5,
-     {}},
+     {{"dir\\new", std::nullopt, nullptr}}},
     {"a copy onto a folder",
-     [](Arena& a) {
-       return a.Files().CopyFile(a.Root() + "\\dir\\VELTA130.dot", a.Root() + "\\empty");
-     },
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "empty"); },
      5,
      {{"empty", kAttrDirectory, nullptr}}},
-    {"read-only cleared",
-     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\dir\\locked.dot"); },
+    {"a copy that an earlier run left for the same file is removed first, and nothing else",
+     [](Arena& a) { return Place(a, "dir\\VELTA130.dot", "dir\\new.dot"); },
      0,
-     {{"dir\\locked.dot", 0, "locked"}}},
-    {"read-only cleared, hidden kept",
-     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\dir\\hidden.dot"); },
+     {{"dir\\new.dot", 0, "shipped"},
+      {"dir\\new.dot.0123abcd.LinkPrep.tmp", std::nullopt, nullptr},
+      {"dir\\new.dot.backup.LinkPrep.tmp", 0, "the user's"},
+      {"dir\\twin.dot.0123abcd.LinkPrep.tmp", 0, "another's"}},
+     [](Arena& a) {
+       a.AddFile(a.Root() + "\\dir\\new.dot.0123abcd.LinkPrep.tmp", "half");
+       a.AddFile(a.Root() + "\\dir\\new.dot.backup.LinkPrep.tmp", "the user's");
+       a.AddFile(a.Root() + "\\dir\\twin.dot.0123abcd.LinkPrep.tmp", "another's");
+     }},
+
+    // One file deleted.
+    {"delete through an alias",
+     [](Arena& a) { return Delete(a, "dir\\.\\VELTA130.dot"); },
      0,
-     {{"dir\\hidden.dot", kAttrHidden, "hidden"}}},
-    {"read-only cleared of a missing file",
-     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\dir\\gone.dot"); },
+     {{"dir\\VELTA130.dot", std::nullopt, nullptr}, {"dir\\twin.dot", 0, "shipped"}}},
+    {"delete in a folder reached through a junction",
+     [](Arena& a) { return Delete(a, "link\\inside.txt"); },
+     0,
+     {{"real\\inside.txt", std::nullopt, nullptr}, {"link", kJunction, nullptr}}},
+    {"delete a read-only file",
+     [](Arena& a) { return Delete(a, "dir\\locked.dot"); },
+     5,
+     {{"dir\\locked.dot", kAttrReadOnly, "locked"}}},
+    {"delete a missing file", [](Arena& a) { return Delete(a, "dir\\gone.dot"); }, 2, {}},
+    {"delete in a missing folder", [](Arena& a) { return Delete(a, "gone\\VELTA130.dot"); }, 3, {}},
+    {"delete a folder",
+     [](Arena& a) { return Delete(a, "empty"); },
+     5,
+     {{"empty", kAttrDirectory, nullptr}}},
+    {"delete a link to a file: refused, neither followed",
+     [](Arena& a) { return Delete(a, "dir\\linked.dot"); },
+     681,
+     {{"dir\\linked.dot", kPresent, nullptr}, {"real\\inside.txt", 0, "inside"}},
+     LayFileLink},
+    {"delete a junction: refused",
+     [](Arena& a) { return Delete(a, "link"); },
+     681,
+     {{"link", kJunction, nullptr}, {"real\\inside.txt", 0, "inside"}}},
+    {"delete one name of a file with two: refused",
+     [](Arena& a) { return Delete(a, "dir\\twin.dot"); },
+     5,
+     {{"dir\\twin.dot", 0, "shipped"}, {"dir\\second.dot", 0, "shipped"}},
+     LayHardLink},
+    {"delete a device name", [](Arena& a) { return Delete(a, "dir\\NUL"); }, 123, {}},
+    {"delete a stream of a file",
+     [](Arena& a) { return Delete(a, "dir\\VELTA130.dot:hidden"); },
+     123,
+     {{"dir\\VELTA130.dot", 0, "shipped"}}},
+
+    // One file deleted, every folder from a root of its own down opened as itself.
+    {"delete below a folder of its own",
+     [](Arena& a) { return DeleteBelow(a, "", "dir\\VELTA130.dot"); },
+     0,
+     {{"dir\\VELTA130.dot", std::nullopt, nullptr}, {"dir\\twin.dot", 0, "shipped"}}},
+    {"delete below a folder of its own, a junction on the way",
+     [](Arena& a) { return DeleteBelow(a, "", "link\\inside.txt"); },
+     681,
+     {{"real\\inside.txt", 0, "inside"}}},
+    {"delete below a folder of its own that is a junction",
+     [](Arena& a) { return DeleteBelow(a, "\\link", "inside.txt"); },
+     681,
+     {{"real\\inside.txt", 0, "inside"}}},
+    {"delete below a folder of its own, a link as the file",
+     [](Arena& a) { return DeleteBelow(a, "", "dir\\linked.dot"); },
+     681,
+     {{"dir\\linked.dot", kPresent, nullptr}, {"real\\inside.txt", 0, "inside"}},
+     LayFileLink},
+    {"delete below a folder of its own, a read-only file",
+     [](Arena& a) { return DeleteBelow(a, "", "dir\\locked.dot"); },
+     5,
+     {{"dir\\locked.dot", kAttrReadOnly, "locked"}}},
+    {"delete below a folder of its own, a file with two names",
+     [](Arena& a) { return DeleteBelow(a, "", "dir\\twin.dot"); },
+     5,
+     {{"dir\\twin.dot", 0, "shipped"}},
+     LayHardLink},
+    {"delete below a folder of its own, a missing file",
+     [](Arena& a) { return DeleteBelow(a, "", "dir\\gone.dot"); },
      2,
      {}},
-    {"read-only cleared in a missing folder",
-     [](Arena& a) { return a.Files().ClearReadOnly(a.Root() + "\\gone\\x.dot"); },
+    {"delete below a folder of its own, a missing folder",
+     [](Arena& a) { return DeleteBelow(a, "", "gone\\x.dot"); },
      3,
      {}},
+    {"delete below a folder of its own, a way that climbs out",
+     [](Arena& a) { return DeleteBelow(a, "\\real", "..\\dir\\VELTA130.dot"); },
+     123,
+     {{"dir\\VELTA130.dot", 0, "shipped"}}},
+    {"delete below a folder of its own, a device name",
+     [](Arena& a) { return DeleteBelow(a, "", "dir\\NUL"); },
+     123,
+     {}},
+
+    // A tree deleted by the program's own walk.
+    {"a tree deleted",
+     [](Arena& a) { return DeleteTree(a, "tree"); },
+     0,
+     {{"tree", std::nullopt, nullptr}},
+     LayTree},
+    {"a missing tree", [](Arena& a) { return DeleteTree(a, "gone"); }, 2, {}},
+    {"a tree that is a junction: refused",
+     [](Arena& a) { return DeleteTree(a, "link"); },
+     681,
+     {{"link", kJunction, nullptr}, {"real\\inside.txt", 0, "inside"}}},
+    {"a file is no tree",
+     [](Arena& a) { return DeleteTree(a, "dir\\VELTA130.dot"); },
+     267,
+     {{"dir\\VELTA130.dot", 0, "shipped"}}},
+    {"a read-only file in a tree stops the walk",
+     [](Arena& a) { return DeleteTree(a, "tree"); },
+     5,
+     {{"tree", kAttrDirectory, nullptr}, {"tree\\locked.dat", kAttrReadOnly, "locked"}},
+     [](Arena& a) {
+       LayTree(a);
+       a.AddFile(a.Root() + "\\tree\\locked.dat", "locked", kAttrReadOnly);
+     }},
+    {"a file with two names in a tree stops the walk",
+     [](Arena& a) { return DeleteTree(a, "tree"); },
+     5,
+     {{"tree", kAttrDirectory, nullptr}, {"dir\\twin.dot", 0, "shipped"}},
+     [](Arena& a) {
+       LayTree(a);
+       a.AddHardLink(a.Root() + "\\tree\\twin.dot", a.Root() + "\\dir\\twin.dot");
+     }},
+    {"a tree named by a device", [](Arena& a) { return DeleteTree(a, "NUL"); }, 123, {}},
+    {"a tree named by a stream",
+     [](Arena& a) { return DeleteTree(a, "dir:x"); },
+     123,
+     {{"dir", kAttrDirectory, nullptr}}},
+
+    // Folders and current directories.
     {"a folder made",
      [](Arena& a) { return a.Files().CreateFolder(a.Root() + "\\new"); },
      0,
@@ -315,42 +439,125 @@ const WriteCase kWrites[] = {
      [](Arena& a) { return a.Files().SetCurrentDrive(a.MissingDrive()); },
      3,
      {}},
-    {"a tree deleted",
-     [](Arena& a) { return a.Files().DeleteFolderTree(a.Root() + "\\real"); },
-     0,
-     {{"real", std::nullopt, nullptr}}},
-    {"a missing tree deleted",
-     [](Arena& a) { return a.Files().DeleteFolderTree(a.Root() + "\\gone"); },
-     0x800A0035,
-     {}},
 };
+
+void ExpectAfter(Arena& a, const std::vector<After>& after) {
+  for (const After& expected : after) {
+    const std::string path = a.Root() + "\\" + expected.path;
+    const auto attributes = a.Attributes(path);
+    SCOPED_TRACE(expected.path);
+    ASSERT_EQ(attributes.has_value(), expected.attributes.has_value());
+    if (!attributes) continue;
+    if (*expected.attributes != kPresent) {
+      EXPECT_EQ(*attributes & kCompared, *expected.attributes);
+    }
+    if (expected.content) {
+      EXPECT_EQ(a.Content(path), expected.content);
+    }
+  }
+}
+
+void ExpectResult(const platform::FileResult& result, std::uint32_t error) {
+  if (error == 0) {
+    EXPECT_FALSE(result) << (result ? result->code : 0);
+  } else {
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->code, error);
+  }
+}
 
 class FilesContractWrite : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(FilesContractWrite, ReportsAsWindowsAndLeavesTheMachineAsWindows) {
   OnEachMachine<WriteCase>(GetParam(), [](Arena& a, const WriteCase& c) {
-    const platform::FileResult result = c.act(a);
-    if (c.error == 0) {
-      EXPECT_FALSE(result) << (result ? result->code : 0);
-    } else {
-      ASSERT_TRUE(result);
-      EXPECT_EQ(result->code, c.error);
-    }
-    for (const After& after : c.after) {
-      const std::string path = a.Root() + "\\" + after.path;
-      const auto attributes = a.Attributes(path);
-      SCOPED_TRACE(after.path);
-      ASSERT_EQ(attributes.has_value(), after.attributes.has_value());
-      if (!attributes) continue;
-      EXPECT_EQ(*attributes & kCompared, *after.attributes);
-      if (after.content) {
-        EXPECT_EQ(a.Content(path), after.content);
-      }
-    }
+    if (c.lay) c.lay(a);
+    ExpectResult(c.act(a), c.error);
+    ExpectAfter(a, c.after);
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FilesContractWrite, testing::ValuesIn(kWrites));
+
+// --- Another program holds a file open while the program deletes or replaces it.
+
+struct HeldCase {
+  const char* what;
+  const char* held;   // below the root, holding "shipped"
+  bool sharesDelete;  // whether the other program lets others delete it
+  platform::FileResult (*act)(Arena&);
+  std::uint32_t error;
+  bool gone;  // whether the held file is gone once the other program lets go
+  void (*lay)(Arena&) = nullptr;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.what; }
+
+const HeldCase kHeld[] = {
+    {"delete a file held without sharing deletion", "dir\\twin.dot", false,
+     [](Arena& a) { return Delete(a, "dir\\twin.dot"); }, 32, false},
+    {"delete below a folder of its own a file held without sharing deletion", "dir\\twin.dot",
+     false, [](Arena& a) { return DeleteBelow(a, "", "dir\\twin.dot"); }, 32, false},
+    {"a tree with a file held without sharing deletion", "tree\\twin.dot", false,
+     [](Arena& a) { return DeleteTree(a, "tree"); }, 32, false,
+     [](Arena& a) {
+       LayTree(a);
+       a.AddFile(a.Root() + "\\tree\\twin.dot", "shipped");
+     }},
+    {"a copy onto a file held without sharing deletion", "dir\\twin.dot", false,
+     [](Arena& a) { return Place(a, "dir\\locked.dot", "dir\\twin.dot"); }, 32, false},
+    {"delete a file another program reads, sharing deletion", "dir\\twin.dot", true,
+     [](Arena& a) { return Delete(a, "dir\\twin.dot"); }, 0, true},
+    // A file's name cannot go to another file while the file is open.
+    {"a copy onto a file another program reads, sharing deletion", "dir\\twin.dot", true,
+     [](Arena& a) { return Place(a, "dir\\locked.dot", "dir\\twin.dot"); }, 5, false},
+};
+
+class FilesContractHeld : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(FilesContractHeld, TheOtherProgramReadsTheFileWhole) {
+  OnEachMachine<HeldCase>(GetParam(), [](Arena& a, const HeldCase& c) {
+    if (c.lay) c.lay(a);
+    const std::string held = a.Root() + "\\" + c.held;
+    {
+      const auto holder = a.Hold(held, c.sharesDelete);
+      ExpectResult(c.act(a), c.error);
+      EXPECT_EQ(holder->Read(), "shipped");
+    }
+    if (c.gone) {
+      EXPECT_FALSE(a.Attributes(held));
+    } else {
+      EXPECT_EQ(a.Content(held), "shipped");
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FilesContractHeld, testing::ValuesIn(kHeld));
+
+// A link inside a tree is never entered: deleted as the link itself where
+// the system can open a link as itself, else refused with the tree kept.
+TEST(FilesContract, ALinkInsideATreeIsNeverEntered) {
+  for (const unsigned codePage : contract::CodePages()) {
+    const auto arena = contract::MakeArena(codePage);
+    Arena& a = *arena;
+    Lay(a);
+    LayTree(a);
+    a.AddJunction(a.Root() + "\\tree\\deeper\\outside", a.Root() + "\\real");
+    a.AddFileLink(a.Root() + "\\tree\\inside.lnk", a.Root() + "\\real\\inside.txt");
+
+    const auto result = DeleteTree(a, "tree");
+
+    if (a.LinksOpenAsThemselves()) {
+      EXPECT_FALSE(result) << (result ? result->code : 0);
+      EXPECT_FALSE(a.Attributes(a.Root() + "\\tree"));
+    } else {
+      ASSERT_TRUE(result);
+      EXPECT_EQ(result->code, 681u);
+      EXPECT_TRUE(a.Attributes(a.Root() + "\\tree"));
+    }
+    EXPECT_EQ(a.Content(a.Root() + "\\real\\inside.txt"), "inside");
+    EXPECT_TRUE(a.Attributes(a.Root() + "\\link"));
+  }
+}
 
 // --- The current directory is the full path as given, not where it leads.
 

@@ -1,6 +1,7 @@
 """Unattended deployment: the "/" switches. A quiet run shows no window at
 all and answers in the log; every run given a switch ends with its exit code."""
 from command_line_scenarios import UNTOUCHED
+from rig.machine import PROGRAM_FOLDER
 from rig.snapshot import ANY_CONTENT, Changes
 from rig.word_machine import (EARLIER_TEMPLATE_TEXT, PLACED_TEMPLATE, STARTUP_FOLDER,
                               TEMPLATE_TEXT)
@@ -53,7 +54,8 @@ DEPLOYMENT = [
                   files={PLACED_TEMPLATE: EARLIER_TEMPLATE_TEXT},
                   registry={WORD_RECORD: None},
                   files_holding={LOG: [
-                      "file not deleted: " + PLACED_TEMPLATE,
+                      "file not copied: " + PROGRAM_FOLDER + r"\VELTA130.dot -> " +
+                      PLACED_TEMPLATE,
                       'box "VELTA/Word Translation" (style 16432):',
                       "VELTA/Word Translation cannot be installed because you do not have write "
                       "privileges",

@@ -4,7 +4,9 @@ its programs read and worked by the UI driver. Ends with "e2e: N passed, M faile
 
     run_e2e.py [WORD...]    only the scenarios whose names contain a WORD
 """
+import contextlib
 import shutil
+import subprocess
 import sys
 import time
 from pathlib import Path
@@ -15,7 +17,7 @@ from rig import display, driver, machine, snapshot, wine  # noqa: E402
 from rig.driver import MARGIN_SECONDS  # noqa: E402
 from rig.paths import BUILD, LINKPREP_EXE, UIDRIVER_EXE  # noqa: E402
 from judge import machine_differences, report_differences, state_differences  # noqa: E402
-from scenario import TIME_LIMIT_SECONDS, Command, Scenario  # noqa: E402
+from scenario import TIME_LIMIT_SECONDS, Command, Scenario, Watcher  # noqa: E402
 from scenarios import SCENARIOS  # noqa: E402
 
 OUT = BUILD / "e2e"
@@ -40,6 +42,27 @@ def run_commands(prefix: wine.Prefix, commands: list[Command]) -> list[str]:
     return found
 
 
+@contextlib.contextmanager
+def watching(prefix: wine.Prefix, watchers: list[Watcher]):
+    """The watchers running, each ready, while the body runs; afterwards
+    what each printed, for a run that found something wrong."""
+    started, said = [], []
+    try:
+        for watcher in watchers:
+            process = subprocess.Popen(watcher.command(prefix), stdout=subprocess.PIPE,
+                                       stderr=subprocess.STDOUT, text=True)
+            started.append(process)
+            if process.stdout.readline().strip() != "watching":
+                raise RuntimeError(f"watcher {watcher.command(prefix)} is not watching")
+        yield said
+    finally:
+        for process in started:
+            if process.poll() is None:
+                process.terminate()
+            output, _ = process.communicate(timeout=STAND_IN_PATIENCE_SECONDS)
+            said.append(f"watcher said: {output.strip()!r} (exit {process.returncode})")
+
+
 def run_on(prefix: wine.Prefix, scenario: Scenario, run_dir: Path) -> list[str]:
     found = run_commands(prefix, scenario.before)
     if found:
@@ -56,15 +79,19 @@ def run_on(prefix: wine.Prefix, scenario: Scenario, run_dir: Path) -> list[str]:
             if commands_found:
                 return found + [where + line for line in commands_found]
         before = (left or snapshot.take(prefix)) if run.changes is not None else None
-        report = driver.run(prefix, run.program, run.args, run.script, run_dir / str(number),
-                            timeout=run.timeout, line=run.line, start_in=run.start_in,
-                            console=run.console)
+        with watching(prefix, run.watchers) as watchers_said:
+            report = driver.run(prefix, run.program, run.args, run.script, run_dir / str(number),
+                                timeout=run.timeout, line=run.line, start_in=run.start_in,
+                                console=run.console)
+        found_before = len(found)
         found += [where + line for line in report_differences(run, report, SCREENSHOTS)]
         found += [where + line for line in state_differences(run, prefix)]
         left = None
         if run.changes is not None or run.machine_checks:
             left = snapshot.take(prefix)
             found += [where + line for line in machine_differences(run, before, left)]
+        if len(found) > found_before:
+            found += [where + line for line in watchers_said]
     return found + run_commands(prefix, scenario.after)
 
 

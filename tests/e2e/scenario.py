@@ -21,6 +21,15 @@ class Command:
 
 
 @dataclass
+class Watcher:
+    """A program on the Linux side of the machine, started just before a
+    run and stopped after it, for what no Windows program can see (which
+    folder the program opens). command gives its arguments on the machine;
+    it prints "watching" once it is ready."""
+    command: Callable[[Prefix], list[str]]
+
+
+@dataclass
 class Run:
     """One start of a program under the driver, and what must be seen: the
     reported boxes, dialogs and second copies in order (each compared on the
@@ -50,6 +59,7 @@ class Run:
     files_holding: dict[str, list[str]] = field(default_factory=dict)
     registry: dict[tuple[str, str], str | None] = field(default_factory=dict)
     before: list[Command] = field(default_factory=list)  # run just before the program
+    watchers: list[Watcher] = field(default_factory=list)  # watching while the program runs
     changes: Changes | None = None
     machine_checks: list[Callable[[Snapshot], list[str]]] = field(default_factory=list)
     check: Callable[[Prefix], list[str]] | None = None

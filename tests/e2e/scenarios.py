@@ -6,10 +6,11 @@ from driver_scenarios import DRIVER
 from excel_scenarios import EXCEL
 from help_scenarios import HELP_SCENARIOS
 from hardening_scenarios import HARDENING
+from link_scenarios import LINKS
 from plugin_scenarios import PLUGINS
 from powerpoint_scenarios import POWERPOINT
 from remove_all_scenarios import REMOVE_ALL
 from startup_scenarios import START_UP
 
 SCENARIOS = (DRIVER + START_UP + DIALOG + COMMAND_LINE + EXCEL + POWERPOINT + PLUGINS +
-             REMOVE_ALL + DEPLOYMENT + HELP_SCENARIOS + HARDENING)
+             REMOVE_ALL + DEPLOYMENT + HELP_SCENARIOS + HARDENING + LINKS)

@@ -1,6 +1,9 @@
 #include "fake_files.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 #include "fake_paths.h"
 
@@ -103,7 +106,65 @@ std::string SharePath(const std::string& path) {
   return full;
 }
 
+// The last name of a path, after its last separator or drive.
+std::string LastName(const std::string& path) {
+  const std::size_t cut = path.find_last_of("\\/");
+  return path.substr(cut == std::string::npos ? 0 : cut + 1);
+}
+
+// A stream of a file ("a.log:hidden") or a device: no file of its own.
+bool NamesNoFile(const std::string& path) {
+  return !DeviceIn(path).empty() || LastName(path).find(':') != std::string::npos;
+}
+
+// The names of a path below a folder; nullopt when one is empty, "." or "..",
+// which would not stay below it.
+std::optional<std::vector<std::string>> NamesBelow(const std::string& below) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (start <= below.size()) {
+    const std::size_t end = std::min(below.find('\\', start), below.size());
+    std::string name = below.substr(start, end - start);
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    names.push_back(std::move(name));
+    start = end + 1;
+  }
+  return names;
+}
+
+// Whether name is a temporary copy an earlier run left for the file named file.
+bool IsLeftoverCopyOf(const std::string& name, const std::string& file) {
+  const std::string ending = platform::kTemporaryCopyEnding;
+  const std::size_t size = file.size() + 1 + 8 + ending.size();
+  if (name.size() != size || Folded(name.substr(0, file.size())) != Folded(file)) return false;
+  if (name[file.size()] != '.' || Folded(name.substr(size - ending.size())) != Folded(ending)) {
+    return false;
+  }
+  const std::string digits = name.substr(file.size() + 1, 8);
+  return digits.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+std::string EightHexDigits(unsigned number) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string digits(8, '0');
+  for (int i = 7; i >= 0; --i, number >>= 4) digits[i] = kDigits[number & 0xF];
+  return digits;
+}
+
 }  // namespace
+
+FakeFileSystem::Holder::Holder(std::shared_ptr<Node> node, bool sharesDelete)
+    : node_(std::move(node)), sharesDelete_(sharesDelete) {
+  ++node_->holders;
+  if (!sharesDelete_) ++node_->unshared;
+}
+
+FakeFileSystem::Holder::~Holder() {
+  --node_->holders;
+  if (!sharesDelete_) --node_->unshared;
+}
+
+std::string FakeFileSystem::Holder::Read() const { return node_->content; }
 
 const FakeFileSystem::Entry* FakeFileSystem::Find(const std::string& key) const {
   const auto found = entries_.find(key);
@@ -113,7 +174,7 @@ const FakeFileSystem::Entry* FakeFileSystem::Find(const std::string& key) const 
 bool FakeFileSystem::IsFolder(const std::string& key) const {
   if (IsRootKey(key)) return drives_.count(DriveOf(key)) > 0;
   const Entry* entry = Find(key);
-  return entry && (entry->attributes & platform::kAttrDirectory);
+  return entry && (entry->node->attributes & platform::kAttrDirectory);
 }
 
 std::optional<std::string> FakeFileSystem::ChildKey(const std::string& folderKey,
@@ -162,8 +223,8 @@ FakeFileSystem::Place FakeFileSystem::Locate(const std::string& path,
       return place;
     }
     place.key = *child;
-    const Entry& entry = entries_.at(place.key);
-    if (!entry.junction.empty() && (!last || followLastJunction)) place.key = entry.junction;
+    const Node& node = *entries_.at(place.key).node;
+    if (!node.link.empty() && (!last || followLastJunction)) place.key = node.link;
     if (!last && !IsFolder(place.key)) {
       place.exists = place.parentIsFolder = false;
       return place;
@@ -177,12 +238,29 @@ FakeFileSystem::Place FakeFileSystem::Locate(const std::string& path,
   return place;
 }
 
-void FakeFileSystem::Create(const std::string& parentKey, const std::string& name, Entry entry) {
-  entry.name = name;
+std::shared_ptr<FakeFileSystem::Node> FakeFileSystem::NewNode(std::uint32_t attributes,
+                                                              std::string content,
+                                                              std::string link) {
+  auto node = std::make_shared<Node>();
+  node->attributes = attributes;
+  node->content = std::move(content);
+  node->link = std::move(link);
+  return node;
+}
+
+void FakeFileSystem::Create(const std::string& parentKey, const std::string& name,
+                            std::shared_ptr<Node> node) {
+  Entry entry{name, "", std::move(node)};
   entry.shortName = ShortNameFor(name, [&](const std::string& candidate) {
     return ChildKey(parentKey, candidate).has_value();
   });
   entries_[parentKey + "\\" + Folded(name)] = std::move(entry);
+}
+
+// A name taken away: the file itself goes with its last name.
+void FakeFileSystem::Erase(const std::string& key) {
+  --entries_.at(key).node->names;
+  entries_.erase(key);
 }
 
 platform::SysError FakeFileSystem::Error(std::uint32_t code) {
@@ -199,11 +277,11 @@ void FakeFileSystem::AddFolder(const std::string& path, std::uint32_t attributes
   drives_.insert(DriveOf(full));
   std::string key = Folded(full.substr(0, 2));
   for (const std::string& part : PathParts(full)) {
-    if (!ChildKey(key, part)) Create(key, part, Entry{"", "", platform::kAttrDirectory, "", ""});
+    if (!ChildKey(key, part)) Create(key, part, NewNode(platform::kAttrDirectory));
     key = *ChildKey(key, part);
-    if (!entries_.at(key).junction.empty()) key = entries_.at(key).junction;
+    if (!entries_.at(key).node->link.empty()) key = entries_.at(key).node->link;
   }
-  if (!IsRootKey(key)) entries_.at(key).attributes = attributes | platform::kAttrDirectory;
+  if (!IsRootKey(key)) entries_.at(key).node->attributes = attributes | platform::kAttrDirectory;
 }
 
 void FakeFileSystem::AddFile(const std::string& path, const std::string& content,
@@ -212,10 +290,10 @@ void FakeFileSystem::AddFile(const std::string& path, const std::string& content
   AddFolder(full.substr(0, full.rfind('\\') + 1));
   const Place place = Locate(full, true);
   if (place.exists) {
-    entries_.at(place.key).attributes = attributes;
-    entries_.at(place.key).content = content;
+    entries_.at(place.key).node->attributes = attributes;
+    entries_.at(place.key).node->content = content;
   } else {
-    Create(place.parentKey, place.name, Entry{"", "", attributes, content, ""});
+    Create(place.parentKey, place.name, NewNode(attributes, content));
   }
 }
 
@@ -227,7 +305,29 @@ void FakeFileSystem::AddJunction(const std::string& path, const std::string& tar
   const Place place = Locate(full, false);
   const std::uint32_t junction =
       attributes | platform::kAttrDirectory | platform::kAttrReparsePoint;
-  Create(place.parentKey, place.name, Entry{"", "", junction, "", Locate(target, true).key});
+  Create(place.parentKey, place.name, NewNode(junction, "", Locate(target, true).key));
+}
+
+void FakeFileSystem::AddFileLink(const std::string& path, const std::string& target) {
+  const std::string full = FullPath(path, "C:\\");
+  AddFolder(full.substr(0, full.rfind('\\') + 1));
+  const Place place = Locate(full, false);
+  const std::uint32_t link = platform::kAttrArchive | platform::kAttrReparsePoint;
+  Create(place.parentKey, place.name, NewNode(link, "", Locate(target, true).key));
+}
+
+void FakeFileSystem::AddHardLink(const std::string& path, const std::string& target) {
+  const std::string full = FullPath(path, "C:\\");
+  AddFolder(full.substr(0, full.rfind('\\') + 1));
+  const Place place = Locate(full, false);
+  const auto node = entries_.at(Locate(target, false).key).node;
+  ++node->names;
+  Create(place.parentKey, place.name, node);
+}
+
+std::unique_ptr<FakeFileSystem::Holder> FakeFileSystem::Hold(const std::string& path,
+                                                             bool sharesDelete) {
+  return std::make_unique<Holder>(entries_.at(Locate(path, true).key).node, sharesDelete);
 }
 
 bool FakeFileSystem::IsFile(const std::string& path) const {
@@ -238,17 +338,20 @@ bool FakeFileSystem::IsFile(const std::string& path) const {
 std::optional<std::uint32_t> FakeFileSystem::Attributes(const std::string& path) const {
   const Place place = Locate(path, false);
   if (!place.exists) return std::nullopt;
-  return IsRootKey(place.key) ? platform::kAttrDirectory : entries_.at(place.key).attributes;
+  return IsRootKey(place.key) ? platform::kAttrDirectory : entries_.at(place.key).node->attributes;
 }
 
 std::string FakeFileSystem::Content(const std::string& path) const {
   return Read(path).value_or("");
 }
 
+// A file another program holds without sharing it cannot be opened.
 std::optional<std::string> FakeFileSystem::Read(const std::string& path) const {
   const Place place = Locate(path, true);
   if (!place.exists || IsFolder(place.key)) return std::nullopt;
-  return entries_.at(place.key).content;
+  const Node& node = *entries_.at(place.key).node;
+  if (node.unshared > 0) return std::nullopt;
+  return node.content;
 }
 
 std::string FakeFileSystem::ShortPath(const std::string& path) const {
@@ -263,7 +366,7 @@ std::string FakeFileSystem::ShortPath(const std::string& path) const {
     }
     const Entry& entry = entries_.at(*child);
     shortPath += "\\" + (entry.shortName.empty() ? entry.name : entry.shortName);
-    key = entry.junction.empty() ? *child : entry.junction;
+    key = entry.node->link.empty() ? *child : entry.node->link;
   }
   return shortPath;
 }
@@ -271,7 +374,8 @@ std::string FakeFileSystem::ShortPath(const std::string& path) const {
 std::map<std::string, std::string> FakeFileSystem::Snapshot() const {
   std::map<std::string, std::string> snapshot;
   for (const auto& [key, entry] : entries_) {
-    snapshot[key] = std::to_string(entry.attributes) + ":" + entry.junction + ":" + entry.content;
+    const Node& node = *entry.node;
+    snapshot[key] = std::to_string(node.attributes) + ":" + node.link + ":" + node.content;
   }
   return snapshot;
 }
@@ -289,7 +393,7 @@ std::string FakeFileSystem::PlaceOf(const std::string& path, bool followLast) co
       continue;
     }
     key = *child;
-    const std::string& junction = entries_.at(key).junction;
+    const std::string& junction = entries_.at(key).node->link;
     if (!junction.empty() && (i + 1 < parts.size() || followLast)) key = junction;
   }
   return key;
@@ -305,52 +409,93 @@ platform::LookUp<std::uint32_t> FakeFileSystem::FindEntry(const std::string& pat
   if (path.empty() || path.back() == '\\' || path.back() == '/') return std::nullopt;
   const Place place = Locate(path, false);
   if (!place.exists || IsRootKey(place.key)) return std::nullopt;
-  return entries_.at(place.key).attributes;
+  return entries_.at(place.key).node->attributes;
 }
 
 bool FakeFileSystem::SameFile(const std::string& first, const std::string& second) noexcept {
   if (faults_.ShouldFail(Operation::FilesSameFile, first)) return false;
   const Place a = Locate(first, true);
   const Place b = Locate(second, true);
-  return a.exists && b.exists && a.key == b.key;
+  if (!a.exists || !b.exists) return false;
+  if (IsRootKey(a.key) || IsRootKey(b.key)) return a.key == b.key;
+  return entries_.at(a.key).node == entries_.at(b.key).node;
 }
 
-platform::FileResult FakeFileSystem::CopyFile(const std::string& from,
-                                              const std::string& to) noexcept {
-  if (faults_.ShouldFail(Operation::FilesCopyFile, to)) {
-    return Error(faults_.CodeFor(Operation::FilesCopyFile, kErrorAccessDenied));
+// As a handle opened on the name itself finds the file: a link is a link,
+// whatever it leads to; one that others hold without sharing deletion is in use.
+std::optional<platform::SysError> FakeFileSystem::Undeletable(const Entry& entry) const {
+  const Node& node = *entry.node;
+  if (!node.link.empty()) return Error(kErrorStoppedOnSymlink);
+  if (node.attributes & (platform::kAttrDirectory | platform::kAttrReadOnly)) {
+    return Error(kErrorAccessDenied);
   }
-  const Place source = Locate(from, true);
-  if (!source.exists) return Missing(source);
-  if (IsFolder(source.key)) return Error(kErrorAccessDenied);
-  const Place target = Locate(to, true);
-  if (!target.exists && !target.parentIsFolder) return Missing(target);
-  const Entry& original = entries_.at(source.key);
-  // The copy takes the source's attributes, and is new: archive.
-  const std::uint32_t attributes =
-      (original.attributes & ~platform::kAttrNormal) | platform::kAttrArchive;
-  if (!target.exists) {
-    Create(target.parentKey, target.name, Entry{"", "", attributes, original.content, ""});
-    return std::nullopt;
-  }
-  if (target.key == source.key) return Error(kErrorSharingViolation);
-  if (IsRootKey(target.key)) return Error(kErrorAccessDenied);  // a drive's root is a folder
-  Entry& replaced = entries_.at(target.key);
-  constexpr std::uint32_t kNotOverwritten =
-      platform::kAttrReadOnly | platform::kAttrHidden | platform::kAttrDirectory;
-  if (replaced.attributes & kNotOverwritten) return Error(kErrorAccessDenied);
-  replaced.attributes = attributes;
-  replaced.content = original.content;
+  if (node.names > 1) return Error(kErrorAccessDenied);
+  if (node.unshared > 0) return Error(kErrorSharingViolation);
   return std::nullopt;
 }
 
-platform::FileResult FakeFileSystem::ClearReadOnly(const std::string& path) noexcept {
-  if (faults_.ShouldFail(Operation::FilesClearReadOnly, path)) {
-    return Error(faults_.CodeFor(Operation::FilesClearReadOnly, kErrorAccessDenied));
+// A replace takes the place of a link to a file; a folder, or a junction to
+// one, is no file to replace, and an open file cannot give up its name.
+std::optional<platform::SysError> FakeFileSystem::Unreplaceable(const Entry& target,
+                                                                const Node& source) const {
+  const Node& node = *target.node;
+  if (&node == &source) return Error(kErrorSharingViolation);  // the source is held for reading
+  constexpr std::uint32_t kNotReplaced =
+      platform::kAttrReadOnly | platform::kAttrHidden | platform::kAttrDirectory;
+  if (node.attributes & kNotReplaced) return Error(kErrorAccessDenied);
+  if (node.unshared > 0) return Error(kErrorSharingViolation);
+  if (node.holders > 0) return Error(kErrorAccessDenied);
+  return std::nullopt;
+}
+
+// What an earlier run left under a temporary name for the same file goes
+// as DeleteFile would take it; what cannot go stays.
+void FakeFileSystem::RemoveLeftoverCopies(const Place& target) {
+  const std::string prefix = target.parentKey + "\\";
+  std::vector<std::string> leftovers;
+  for (auto it = entries_.lower_bound(prefix); it != entries_.end(); ++it) {
+    if (it->first.compare(0, prefix.size(), prefix) != 0) break;
+    if (it->first.find('\\', prefix.size()) != std::string::npos) continue;
+    if (IsLeftoverCopyOf(it->second.name, target.name) && !Undeletable(it->second)) {
+      leftovers.push_back(it->first);
+    }
   }
-  const Place place = Locate(path, true);
-  if (!place.exists) return Missing(place);
-  if (!IsRootKey(place.key)) entries_.at(place.key).attributes &= ~platform::kAttrReadOnly;
+  for (const std::string& key : leftovers) Erase(key);
+}
+
+platform::FileResult FakeFileSystem::PlaceCopy(const std::string& from,
+                                               const std::string& to) noexcept {
+  if (faults_.ShouldFail(Operation::FilesPlaceCopy, to)) {
+    return Error(faults_.CodeFor(Operation::FilesPlaceCopy, kErrorAccessDenied));
+  }
+  if (NamesNoFile(to)) return Error(kErrorInvalidName);
+  const Place source = Locate(from, true);
+  if (!source.exists) return Missing(source);
+  if (IsFolder(source.key)) return Error(kErrorAccessDenied);
+  const Place target = Locate(to, false);
+  if (!target.exists && !target.parentIsFolder) return Missing(target);
+  if (IsRootKey(target.key)) return Error(kErrorAccessDenied);  // a drive's root is a folder
+  const auto original = entries_.at(source.key).node;
+  RemoveLeftoverCopies(target);
+  if (target.exists) {
+    if (const auto refused = Unreplaceable(entries_.at(target.key), *original)) return refused;
+  }
+  if (cut_) {
+    const Cut cut = *std::exchange(cut_, std::nullopt);
+    if (cut.stopped) {
+      const std::string temporary =
+          target.name + "." + EightHexDigits(++copies_) + platform::kTemporaryCopyEnding;
+      Create(target.parentKey, temporary,
+             NewNode(platform::kAttrArchive, original->content.substr(0, cut.bytes)));
+    }
+    return Error(kErrorDiskFull);
+  }
+  // The copy takes the source's attributes but read-only, and is new: archive.
+  const std::uint32_t attributes =
+      (original->attributes & ~(platform::kAttrNormal | platform::kAttrReadOnly)) |
+      platform::kAttrArchive;
+  if (target.exists) Erase(target.key);
+  Create(target.parentKey, target.name, NewNode(attributes, original->content));
   return std::nullopt;
 }
 
@@ -358,14 +503,38 @@ platform::FileResult FakeFileSystem::DeleteFile(const std::string& path) noexcep
   if (faults_.ShouldFail(Operation::FilesDeleteFile, path)) {
     return Error(faults_.CodeFor(Operation::FilesDeleteFile, kErrorAccessDenied));
   }
+  if (NamesNoFile(path)) return Error(kErrorInvalidName);
   const Place place = Locate(path, false);
   if (!place.exists) return Missing(place);
   if (IsRootKey(place.key)) return Error(kErrorAccessDenied);
-  const Entry& entry = entries_.at(place.key);
-  if (entry.attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) {
-    return Error(kErrorAccessDenied);
+  if (const auto refused = Undeletable(entries_.at(place.key))) return refused;
+  Erase(place.key);
+  return std::nullopt;
+}
+
+platform::FileResult FakeFileSystem::DeleteFileBelow(const std::string& root,
+                                                     const std::string& below) noexcept {
+  if (faults_.ShouldFail(Operation::FilesDeleteFileBelow, root + "\\" + below)) {
+    return Error(faults_.CodeFor(Operation::FilesDeleteFileBelow, kErrorAccessDenied));
   }
-  entries_.erase(place.key);
+  const auto names = NamesBelow(below);
+  if (!names || NamesNoFile(below)) return Error(kErrorInvalidName);
+  const Place start = Locate(root, false);
+  if (!start.exists) return Error(kErrorPathNotFound);
+  std::string key = start.key;
+  if (!IsRootKey(key) && !entries_.at(key).node->link.empty()) {
+    return Error(kErrorStoppedOnSymlink);
+  }
+  for (std::size_t i = 0; i < names->size(); ++i) {
+    if (!IsFolder(key)) return Error(kErrorPathNotFound);
+    const auto child = ChildKey(key, (*names)[i]);
+    const bool last = i + 1 == names->size();
+    if (!child) return Error(last ? kErrorFileNotFound : kErrorPathNotFound);
+    key = *child;
+    if (!last && !entries_.at(key).node->link.empty()) return Error(kErrorStoppedOnSymlink);
+  }
+  if (const auto refused = Undeletable(entries_.at(key))) return refused;
+  Erase(key);
   return std::nullopt;
 }
 
@@ -374,15 +543,15 @@ platform::FileResult FakeFileSystem::AppendToFile(const std::string& path,
   const Place place = Locate(path, true);
   if (!place.exists) {
     if (!place.parentIsFolder) return Missing(place);
-    Create(place.parentKey, place.name, Entry{"", "", platform::kAttrArchive, text, ""});
+    Create(place.parentKey, place.name, NewNode(platform::kAttrArchive, text));
     return std::nullopt;
   }
   if (IsRootKey(place.key)) return Error(kErrorAccessDenied);  // a drive's root is a folder
-  Entry& entry = entries_.at(place.key);
-  if (entry.attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) {
+  Node& node = *entries_.at(place.key).node;
+  if (node.attributes & (platform::kAttrReadOnly | platform::kAttrDirectory)) {
     return Error(kErrorAccessDenied);
   }
-  entry.content += text;
+  node.content += text;
   return std::nullopt;
 }
 
@@ -394,7 +563,7 @@ platform::FileResult FakeFileSystem::CreateFolder(const std::string& path) noexc
   if (place.exists) return Error(kErrorAlreadyExists);
   if (!place.parentIsFolder)
     return Error(place.invalidName ? kErrorInvalidName : kErrorPathNotFound);
-  Create(place.parentKey, place.name, Entry{"", "", platform::kAttrDirectory, "", ""});
+  Create(place.parentKey, place.name, NewNode(platform::kAttrDirectory));
   return std::nullopt;
 }
 
@@ -415,28 +584,48 @@ platform::LookUp<std::vector<platform::DirEntry>> FakeFileSystem::Enumerate(
   for (auto it = entries_.lower_bound(prefix); it != entries_.end(); ++it) {
     if (it->first.compare(0, prefix.size(), prefix) != 0) break;
     if (it->first.find('\\', prefix.size()) != std::string::npos) continue;
-    if (Matches(it->second.name, names)) found.push_back({it->second.name, it->second.attributes});
+    if (Matches(it->second.name, names)) {
+      found.push_back({it->second.name, it->second.node->attributes});
+    }
   }
   if (found.empty()) return std::nullopt;
   return found;
 }
 
-platform::FileResult FakeFileSystem::DeleteFolderTree(const std::string& path) noexcept {
-  if (faults_.ShouldFail(Operation::FilesDeleteFolderTree, path)) return Error(kErrorAccessDenied);
-  const Place place = Locate(path, false);
-  if (!place.exists || IsRootKey(place.key) || !IsFolder(place.key)) {
-    return platform::SysError{kFsoFileNotFound, "File not found"};
-  }
-  const std::string prefix = place.key + "\\";
+// The entries of the folder at key, each link taken away as a link, each
+// folder emptied first; the first that cannot go ends the walk.
+std::optional<platform::SysError> FakeFileSystem::DeleteTreeBelow(const std::string& key) {
+  const std::string prefix = key + "\\";
+  std::vector<std::string> children;
   for (auto it = entries_.lower_bound(prefix); it != entries_.end(); ++it) {
     if (it->first.compare(0, prefix.size(), prefix) != 0) break;
-    if (it->second.attributes & platform::kAttrReadOnly) {
-      return platform::SysError{kFsoPermissionDenied, "Permission denied"};
-    }
+    if (it->first.find('\\', prefix.size()) == std::string::npos) children.push_back(it->first);
   }
-  std::erase_if(entries_, [&](const auto& entry) {
-    return entry.first == place.key || entry.first.compare(0, prefix.size(), prefix) == 0;
-  });
+  for (const std::string& child : children) {
+    const Entry& entry = entries_.at(child);
+    const bool isLink = !entry.node->link.empty();
+    if (!isLink && (entry.node->attributes & platform::kAttrDirectory)) {
+      if (const auto failed = DeleteTreeBelow(child)) return failed;
+    } else if (!isLink) {
+      if (const auto refused = Undeletable(entry)) return refused;
+    }
+    Erase(child);
+  }
+  return std::nullopt;
+}
+
+platform::FileResult FakeFileSystem::DeleteFolderTree(const std::string& path) noexcept {
+  if (faults_.ShouldFail(Operation::FilesDeleteFolderTree, path)) {
+    return Error(faults_.CodeFor(Operation::FilesDeleteFolderTree, kErrorAccessDenied));
+  }
+  if (NamesNoFile(path)) return Error(kErrorInvalidName);
+  const Place place = Locate(path, false);
+  if (!place.exists) return Missing(place);
+  if (IsRootKey(place.key)) return Error(kErrorAccessDenied);
+  if (!entries_.at(place.key).node->link.empty()) return Error(kErrorStoppedOnSymlink);
+  if (!IsFolder(place.key)) return Error(kErrorDirectory);
+  if (const auto failed = DeleteTreeBelow(place.key)) return failed;
+  Erase(place.key);
   return std::nullopt;
 }
 

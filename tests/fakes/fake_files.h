@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,25 +16,46 @@ inline constexpr std::uint32_t kErrorFileNotFound = 2;
 inline constexpr std::uint32_t kErrorPathNotFound = 3;
 inline constexpr std::uint32_t kErrorAccessDenied = 5;
 inline constexpr std::uint32_t kErrorSharingViolation = 32;
-inline constexpr std::uint32_t kErrorAlreadyExists = 183;
+inline constexpr std::uint32_t kErrorDiskFull = 112;
 inline constexpr std::uint32_t kErrorInvalidName = 123;
+inline constexpr std::uint32_t kErrorDirNotEmpty = 145;
+inline constexpr std::uint32_t kErrorAlreadyExists = 183;
 inline constexpr std::uint32_t kErrorDirectory = 267;
-// What Scripting.FileSystemObject raises for a missing folder (53, file not found)
-// and for a tree it may not delete (70, permission denied).
-inline constexpr std::uint32_t kFsoFileNotFound = 0x800A0035;
-inline constexpr std::uint32_t kFsoPermissionDenied = 0x800A0046;
+inline constexpr std::uint32_t kErrorStoppedOnSymlink = 681;
 
-// Drives, folders, files and junctions in memory, with DOS attributes, reached
-// the way Win32 reaches them: every path is made full against the current
-// directory first (".", "..", "/", doubled "\", trailing periods and blanks),
-// names match without regard to case or by their 8.3 short names, and a
-// junction leads to its target; a name with a control character or one of
-// <>"|?* is refused. Windows rules the fake keeps: a copy keeps the
-// source's attributes; a read-only file cannot be deleted or overwritten, nor a
-// hidden one overwritten by a copy.
+// Drives, folders, files, junctions and links in memory, with DOS
+// attributes, reached the way Win32 reaches them: every path is made full
+// against the current directory first (".", "..", "/", doubled "\",
+// trailing periods and blanks), names match without regard to case or by
+// their 8.3 short names, and a junction or link leads to its target. A file
+// may have several names (hard links), and other programs may hold it open.
+// Windows rules the fake keeps: a copy keeps the source's attributes but the
+// read-only one; a read-only file cannot be deleted or replaced, nor a hidden
+// one replaced by a copy; a file held open without sharing deletion can be
+// neither deleted nor replaced, and one held open at all cannot be replaced;
+// device names (NUL, COM1) and stream names ("a.log:hidden") name no file,
+// and a name with a control character or one of <>"|?* is refused.
 class FakeFileSystem : public platform::FileSystem {
+  struct Node;
+
  public:
   explicit FakeFileSystem(Faults& faults) : faults_(faults) {}
+
+  // A file another program holds open, as long as this object lives.
+  class Holder {
+   public:
+    Holder(std::shared_ptr<Node> node, bool sharesDelete);
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    ~Holder();
+    // What the other program reads through its handle: the file it opened,
+    // even after another took its name.
+    std::string Read() const;
+
+   private:
+    std::shared_ptr<Node> node_;
+    bool sharesDelete_;
+  };
 
   // Test set-up, with full paths: parents are made as needed; the drive comes into being.
   void AddFolder(const std::string& path, std::uint32_t attributes = platform::kAttrDirectory);
@@ -41,6 +64,18 @@ class FakeFileSystem : public platform::FileSystem {
   // A junction at path leading to the folder target, hidden and system as Windows makes its own.
   void AddJunction(const std::string& path, const std::string& target,
                    std::uint32_t attributes = platform::kAttrHidden | platform::kAttrSystem);
+  // A symbolic link at path to the existing file target.
+  void AddFileLink(const std::string& path, const std::string& target);
+  // One more name for the existing file target.
+  void AddHardLink(const std::string& path, const std::string& target);
+  // Holds the existing file open as another program would: sharing deletion
+  // or not, sharing reading always.
+  std::unique_ptr<Holder> Hold(const std::string& path, bool sharesDelete);
+  // The next PlaceCopy writes this many bytes of its copy, then its write
+  // fails (the disk is full): the copy is taken away and the error reported.
+  // With stopped, the run is taken to stop there instead (the power went):
+  // the copy written so far stays under its temporary name.
+  void CutNextCopyAfter(std::size_t bytes, bool stopped = false) { cut_ = Cut{bytes, stopped}; }
   // Whether a file (not a folder) lies at this path.
   bool IsFile(const std::string& path) const;
   void SetProgramFolder(const std::string& path) { programFolder_ = path; }
@@ -65,9 +100,10 @@ class FakeFileSystem : public platform::FileSystem {
 
   platform::LookUp<std::uint32_t> FindEntry(const std::string& path) noexcept override;
   bool SameFile(const std::string& first, const std::string& second) noexcept override;
-  platform::FileResult CopyFile(const std::string& from, const std::string& to) noexcept override;
-  platform::FileResult ClearReadOnly(const std::string& path) noexcept override;
+  platform::FileResult PlaceCopy(const std::string& from, const std::string& to) noexcept override;
   platform::FileResult DeleteFile(const std::string& path) noexcept override;
+  platform::FileResult DeleteFileBelow(const std::string& root,
+                                       const std::string& below) noexcept override;
   platform::FileResult CreateFolder(const std::string& path) noexcept override;
   platform::LookUp<std::vector<platform::DirEntry>> Enumerate(
       const std::string& pattern) noexcept override;
@@ -87,12 +123,23 @@ class FakeFileSystem : public platform::FileSystem {
   }
 
  private:
+  // A file or folder itself, which each of its names leads to.
+  struct Node {
+    std::uint32_t attributes = 0;
+    std::string content;
+    std::string link;          // the key of what a junction or link leads to
+    std::size_t names = 1;     // hard links
+    std::size_t holders = 0;   // other programs holding it open
+    std::size_t unshared = 0;  // of them, those that do not share deletion
+  };
   struct Entry {
     std::string name;       // as created
     std::string shortName;  // "" when the name is an 8.3 name itself
-    std::uint32_t attributes;
-    std::string content;
-    std::string junction;  // the key of the folder a junction leads to
+    std::shared_ptr<Node> node;
+  };
+  struct Cut {
+    std::size_t bytes;
+    bool stopped;
   };
   // Where a path leads: the key of the entry (a drive root is "c:"), whether
   // something is there, and whether the folder that would hold it exists.
@@ -108,13 +155,23 @@ class FakeFileSystem : public platform::FileSystem {
   std::optional<std::string> ChildKey(const std::string& folderKey, const std::string& name) const;
   bool IsFolder(const std::string& key) const;
   const Entry* Find(const std::string& key) const;
-  void Create(const std::string& parentKey, const std::string& name, Entry entry);
+  void Create(const std::string& parentKey, const std::string& name, std::shared_ptr<Node> node);
+  static std::shared_ptr<Node> NewNode(std::uint32_t attributes, std::string content = "",
+                                       std::string link = "");
+  void Erase(const std::string& key);
   static platform::SysError Error(std::uint32_t code);
   platform::SysError Missing(const Place& place) const;
+  // Why a file may not be deleted by a handle opened on its own name; nothing when it may.
+  std::optional<platform::SysError> Undeletable(const Entry& entry) const;
+  std::optional<platform::SysError> Unreplaceable(const Entry& target, const Node& source) const;
+  void RemoveLeftoverCopies(const Place& target);
+  std::optional<platform::SysError> DeleteTreeBelow(const std::string& key);
 
   Faults& faults_;
   std::map<std::string, Entry> entries_;  // by folded full path
-  std::set<char> drives_;                 // upper-case letters
+  std::optional<Cut> cut_;
+  unsigned copies_ = 0;    // numbers the temporary copies
+  std::set<char> drives_;  // upper-case letters
   std::string currentDirectory_ = "C:\\";
   std::string programFolder_ = "C:\\Program Files\\Meridon\\LinkPrep";
 };

@@ -17,8 +17,6 @@ const char* KindName(FileAct::Kind kind) {
   switch (kind) {
     case FileAct::Kind::Copy:
       return "a copy to ";
-    case FileAct::Kind::ClearReadOnly:
-      return "a change of attributes of ";
     case FileAct::Kind::Delete:
       return "a deletion of ";
     case FileAct::Kind::CreateFolder:
@@ -121,9 +119,6 @@ void AllowedPlaces::RequireActsAllowed(const std::vector<FileAct>& acts) const {
         Require(!allowed || CopiesTheShippedFile(act),
                 "a copy to " + act.place +
                     " is not of the file the product ships for it: " + act.source);
-        break;
-      case FileAct::Kind::ClearReadOnly:
-        allowed = MayWrite(act.place);
         break;
       case FileAct::Kind::Delete:
         allowed = MayDelete(act.place);

@@ -11,7 +11,7 @@
 // What the program did to files, each with the place its path led to when
 // it was done (FakeFileSystem::PlaceOf), whether the call succeeded or not.
 struct FileAct {
-  enum class Kind { Copy, ClearReadOnly, Delete, CreateFolder, DeleteTree };
+  enum class Kind { Copy, Delete, CreateFolder, DeleteTree };
   Kind kind;
   std::string path;         // as the program gave it
   std::string place;        // where it led

@@ -44,18 +44,20 @@ platform::LookUp<std::uint32_t> RecordingFiles::FindEntry(const std::string& pat
 bool RecordingFiles::SameFile(const std::string& first, const std::string& second) noexcept {
   return files_.SameFile(first, second);
 }
-platform::FileResult RecordingFiles::CopyFile(const std::string& from,
-                                              const std::string& to) noexcept {
-  FileAct act{FileAct::Kind::Copy, to, files_.PlaceOf(to), files_.PlaceOf(from)};
-  return Record(std::move(act), files_.CopyFile(from, to));
-}
-platform::FileResult RecordingFiles::ClearReadOnly(const std::string& path) noexcept {
-  FileAct act{FileAct::Kind::ClearReadOnly, path, files_.PlaceOf(path)};
-  return Record(std::move(act), files_.ClearReadOnly(path));
+platform::FileResult RecordingFiles::PlaceCopy(const std::string& from,
+                                               const std::string& to) noexcept {
+  FileAct act{FileAct::Kind::Copy, to, files_.PlaceOf(to, false), files_.PlaceOf(from)};
+  return Record(std::move(act), files_.PlaceCopy(from, to));
 }
 platform::FileResult RecordingFiles::DeleteFile(const std::string& path) noexcept {
   FileAct act{FileAct::Kind::Delete, path, files_.PlaceOf(path, false)};
   return Record(std::move(act), files_.DeleteFile(path));
+}
+platform::FileResult RecordingFiles::DeleteFileBelow(const std::string& root,
+                                                     const std::string& below) noexcept {
+  const std::string path = root + "\\" + below;
+  FileAct act{FileAct::Kind::Delete, path, files_.PlaceOf(path, false)};
+  return Record(std::move(act), files_.DeleteFileBelow(root, below));
 }
 platform::FileResult RecordingFiles::CreateFolder(const std::string& path) noexcept {
   FileAct act{FileAct::Kind::CreateFolder, path, files_.PlaceOf(path)};
@@ -260,7 +262,7 @@ void FuzzMachine::MakeStandardUser() {
   };
   using fakes::Operation;
   for (const Operation operation :
-       {Operation::FilesCopyFile, Operation::FilesClearReadOnly, Operation::FilesDeleteFile,
+       {Operation::FilesPlaceCopy, Operation::FilesDeleteFile, Operation::FilesDeleteFileBelow,
         Operation::FilesCreateFolder, Operation::FilesDeleteFolderTree,
         Operation::LogOutputAppendToFile}) {
     machine.faults.FailWhen(operation, programFolders);

@@ -207,7 +207,7 @@ const InstallFailure kInstallFailures[] = {
     {"LockedTargetOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
        m.files.AddFile(kTarget);
-       m.faults.FailWithCode(fakes::Operation::FilesDeleteFile, 32);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 32);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"HiddenTargetOnNt",
@@ -217,7 +217,7 @@ const InstallFailure kInstallFailures[] = {
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"FolderNotWritableOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 5);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 5);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"ReadOnlyTargetBeforeNt",
@@ -235,7 +235,7 @@ const InstallFailure kInstallFailures[] = {
          kXlStart},
     {"DiskFull",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 112);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 112);
      },
      kFailedEnglish, kFailedJapanese},
     {"FolderAfterOptionMissing",

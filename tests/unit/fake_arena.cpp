@@ -5,6 +5,16 @@
 
 namespace {
 
+class FakeHolder final : public contract::Holder {
+ public:
+  explicit FakeHolder(std::unique_ptr<fakes::FakeFileSystem::Holder> held)
+      : held_(std::move(held)) {}
+  std::string Read() override { return held_->Read(); }
+
+ private:
+  std::unique_ptr<fakes::FakeFileSystem::Holder> held_;
+};
+
 class FakeArena final : public contract::Arena {
  public:
   explicit FakeArena(unsigned codePage) {
@@ -24,6 +34,16 @@ class FakeArena final : public contract::Arena {
   void AddJunction(const std::string& path, const std::string& target) override {
     machine_.files.AddJunction(path, target, 0);
   }
+  void AddFileLink(const std::string& path, const std::string& target) override {
+    machine_.files.AddFileLink(path, target);
+  }
+  void AddHardLink(const std::string& path, const std::string& target) override {
+    machine_.files.AddHardLink(path, target);
+  }
+  std::unique_ptr<contract::Holder> Hold(const std::string& path, bool sharesDelete) override {
+    return std::make_unique<FakeHolder>(machine_.files.Hold(path, sharesDelete));
+  }
+  bool LinksOpenAsThemselves() override { return true; }
   std::optional<std::uint32_t> Attributes(const std::string& path) override {
     return machine_.files.Attributes(path);
   }

@@ -38,8 +38,8 @@ TEST_F(PluginTest, AReaderThatWasNotFoundHasNoFolderToTouch) {
   EXPECT_EQ(FileOperations(), std::vector<std::string>{});
 }
 
-// The scripting component would delete through a link into whatever it
-// points at; a link in the tree, or the tree itself a link, keeps it whole.
+// The product makes no link in its plug-in folder: a link in the tree, or
+// the tree itself a link, was made by someone else, and keeps it whole.
 TEST_F(PluginTest, RemovalFollowsNoLink) {
   constexpr std::uint32_t kLinkedFolder = platform::kAttrDirectory | platform::kAttrReparsePoint;
   const std::string velta = kReaderVelta;
@@ -67,6 +67,56 @@ TEST_F(PluginTest, RemovalFollowsNoLink) {
 
 // A folder that cannot be looked at or listed may hold a link as well as
 // not: it is kept, and the removal says that it failed.
+// A link made inside the plug-in folder while the program looks the folder
+// over (a watcher that waits for it to open a subfolder) is taken away as a
+// link by the delete's own walk, never entered: what it leads to stays.
+TEST_F(PluginTest, ALinkMadeDuringTheLookIsTakenAwayAsALink) {
+  const std::string velta = kReaderVelta;
+  machine.files.AddFile("C:\\Victim\\precious.txt", "the user's");
+  for (const bool fileLink : {false, true}) {
+    SCOPED_TRACE(fileLink ? "a link to a file" : "a junction");
+    machine.files.AddFile(kReaderVelacro, kVelacroText);
+    machine.files.AddFile(velta + "\\Sub\\notes.txt", "notes");
+    bool planted = false;
+    machine.faults.FailWhen(fakes::Operation::FilesEnumerate, [&](const std::string& pattern) {
+      if (pattern == velta + "\\Sub\\*" && !planted) {
+        planted = true;
+        if (fileLink) {
+          machine.files.AddFileLink(velta + "\\Elsewhere", "C:\\Victim\\precious.txt");
+        } else {
+          machine.files.AddJunction(velta + "\\Elsewhere", "C:\\Victim", 0);
+        }
+      }
+      return false;
+    });
+    SetRecord(0x7);
+    EXPECT_TRUE(Reader(false)) << message;
+    EXPECT_TRUE(planted);
+    EXPECT_FALSE(machine.files.Exists(velta));
+    EXPECT_EQ(machine.files.Content("C:\\Victim\\precious.txt"), "the user's");
+    EXPECT_EQ(Record(), 0x5u);
+  }
+}
+
+// The plug-in's name in the plug-in folder may be a link to a file of the
+// user's: the installation puts the plug-in in the link's place and never
+// writes through it; Acrobat's clean-up of the other plug-in refuses to
+// delete it, and says so.
+TEST_F(PluginTest, ALinkInThePluginsPlaceIsReplacedNeverWrittenThrough) {
+  machine.files.AddFile("C:\\Victim\\precious.txt", "the user's");
+  machine.files.AddFileLink(kReaderVelacro, "C:\\Victim\\precious.txt");
+  EXPECT_TRUE(Reader(true)) << message;
+  EXPECT_EQ(machine.files.Content(kReaderVelacro), kVelacroText);
+  EXPECT_EQ(*machine.files.Attributes(kReaderVelacro) & platform::kAttrReparsePoint, 0u);
+  EXPECT_EQ(machine.files.Content("C:\\Victim\\precious.txt"), "the user's");
+
+  machine.files.AddFileLink(kAcrobatVelacro, "C:\\Victim\\precious.txt");
+  EXPECT_FALSE(Acrobat(true));
+  EXPECT_EQ(message.substr(0, message.find('\r')), "VELTA/Acrobat Translation Install failed.");
+  EXPECT_TRUE(machine.files.Exists(kAcrobatVelacro));
+  EXPECT_EQ(machine.files.Content("C:\\Victim\\precious.txt"), "the user's");
+}
+
 TEST_F(PluginTest, RemovalKeepsAFolderItCannotSeeInto) {
   const std::string velta = kReaderVelta;
   const std::pair<fakes::Operation, std::string> blind[] = {

@@ -172,7 +172,7 @@ const Failure kFailures[] = {
     {"PluginFileInUseByTheRunningReader",
      [](fakes::FakeMachine& m) {
        m.files.AddFile(kAcrobatVelAcroF, "older");
-       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, kSharingViolation);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, kSharingViolation);
      },
      true, true, kAcrobatInstallFailed},
     {"ReadOnlyVelacroTheOtherProductTypeMustTakeAway",

@@ -86,7 +86,7 @@ class PluginTest : public MachineTest {
     std::vector<std::string> operations;
     for (const auto& call : machine.faults.Calls()) {
       for (const Operation watched :
-           {Operation::FilesFindEntry, Operation::FilesCopyFile, Operation::FilesDeleteFile,
+           {Operation::FilesFindEntry, Operation::FilesPlaceCopy, Operation::FilesDeleteFile,
             Operation::FilesCreateFolder, Operation::FilesEnumerate,
             Operation::FilesDeleteFolderTree}) {
         if (call.operation == watched) {

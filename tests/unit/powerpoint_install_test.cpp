@@ -241,7 +241,7 @@ const InstallFailure kInstallFailures[] = {
     {"DiskFull",
      [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
        IntoOwnFolder(m, s);
-       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 112);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 112);
      },
      kFailedEnglish, kFailedJapanese},
     {"TargetFolderMissing",

@@ -137,9 +137,12 @@ TEST_F(RemoveAllTest, FailingBlocksEachShowTheirBoxInBlockOrder) {
 // sweep came by it: here its delete fails, and so does a look-up of its folder.
 TEST_F(RemoveAllTest, ATemplateThatStaysIsToldInWordsBox) {
   const std::string startup = Startup("user");
-  machine.faults.FailWhen(fakes::Operation::FilesDeleteFile, [&](const std::string& path) {
-    return path == startup + "\\VELTA130.dot";
-  });
+  // Its own folder's delete and the sweep's delete of the same file both fail.
+  for (const auto operation :
+       {fakes::Operation::FilesDeleteFile, fakes::Operation::FilesDeleteFileBelow}) {
+    machine.faults.FailWhen(
+        operation, [&](const std::string& path) { return path == startup + "\\VELTA130.dot"; });
+  }
   machine.faults.FailWhen(fakes::Operation::FilesFindEntry,
                           [&](const std::string& path) { return path == startup; });
   RemoveAllCoordinations();

@@ -314,8 +314,9 @@ TEST_F(UnattendedTest, TheLoggedServicesTellEachChangeWithItsFullPathAndOutcome)
   registry.CloseKey(*product);
   machine.files.AddFile("C:\\A\\a.txt", "a");
   // A file result holds the error: none on success.
-  EXPECT_TRUE(files.CopyFile("C:\\A\\a.txt", "C:\\Missing\\a.txt"));
-  EXPECT_FALSE(files.CopyFile("C:\\A\\a.txt", "C:\\A\\b.txt"));
+  EXPECT_TRUE(files.PlaceCopy("C:\\A\\a.txt", "C:\\Missing\\a.txt"));
+  EXPECT_FALSE(files.PlaceCopy("C:\\A\\a.txt", "C:\\A\\b.txt"));
+  EXPECT_FALSE(files.DeleteFileBelow("C:\\A", "b.txt"));
   EXPECT_FALSE(files.CreateFolder("C:\\A\\New"));
   EXPECT_FALSE(files.DeleteFolderTree("C:\\A\\New"));
   machine.files.AddFile("C:\\PELIX\\pinstall.exe");
@@ -332,7 +333,7 @@ TEST_F(UnattendedTest, TheLoggedServicesTellEachChangeWithItsFullPathAndOutcome)
         "registry key deleted: " + key,
         std::string("file not copied: C:\\A\\a.txt -> C:\\Missing\\a.txt (error 3: fake error 3)"),
         std::string("file copied: C:\\A\\a.txt -> C:\\A\\b.txt"),
-        std::string("folder created: C:\\A\\New"),
+        std::string("file deleted: C:\\A\\b.txt"), std::string("folder created: C:\\A\\New"),
         std::string("folder deleted with its contents: C:\\A\\New"),
         std::string("program started: C:\\PELIX\\pinstall.exe with the command line "
                     "pinstall.exe -S")}) {
@@ -345,7 +346,8 @@ TEST_F(UnattendedTest, AFailureIsLoggedWithTheMessageItsBoxWouldHaveShown) {
   EXPECT_EQ(Run("/quiet /log:C:\\Logs\\linkprep.log -W"), 1603);
   EXPECT_TRUE(machine.messageBoxes.shown.empty());
   const std::string log = Log();
-  EXPECT_NE(log.find("file not deleted: " + Placed() + " (error 5: fake error 5)"),
+  EXPECT_NE(log.find("file not copied: " + std::string(kShipped) + " -> " + Placed() +
+                     " (error 5: fake error 5)"),
             std::string::npos)
       << log;
   EXPECT_NE(log.find("box \"VELTA/Word Translation\" (style 16432):"), std::string::npos) << log;

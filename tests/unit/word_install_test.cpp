@@ -214,7 +214,7 @@ const InstallFailure kInstallFailures[] = {
     {"LockedTargetOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
        m.files.AddFile(kTarget, WordTest::kPlacedText);
-       m.faults.FailWithCode(fakes::Operation::FilesDeleteFile, 32);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 32);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"HiddenTargetOnNt",
@@ -224,7 +224,7 @@ const InstallFailure kInstallFailures[] = {
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"FolderNotWritableOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 5);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 5);
      },
      kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"ReadOnlyTargetBeforeNt",
@@ -242,7 +242,7 @@ const InstallFailure kInstallFailures[] = {
          kStartup},
     {"DiskFull",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.faults.FailWithCode(fakes::Operation::FilesCopyFile, 112);
+       m.faults.FailWithCode(fakes::Operation::FilesPlaceCopy, 112);
      },
      InstallationFailedEnglish(kStartup), InstallationFailedJapanese(kStartup)},
     {"TargetFolderMissing",
@@ -345,13 +345,6 @@ TEST_F(WordInstallTest, AReadOnlyShippedTemplateGivesAPlacedCopyTheNextRunCanRep
   ASSERT_TRUE(Install()) << message;
   EXPECT_EQ(*machine.files.Attributes("D:\\Addins\\VELTA130.dot") & platform::kAttrReadOnly, 0u);
   EXPECT_TRUE(IsTemplate(kShipped)) << "the shipped one stays as shipped";
-}
-
-TEST_F(WordInstallTest, ACopyThatStaysReadOnlyIsAWriteFailure) {
-  machine.files.AddFile(kShipped, kShippedText, platform::kAttrReadOnly);
-  machine.faults.Fail(fakes::Operation::FilesClearReadOnly);
-  EXPECT_FALSE(Install());
-  EXPECT_EQ(message, kNoWriteNtEnglish);
 }
 
 }  // namespace

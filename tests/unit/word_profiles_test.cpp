@@ -98,6 +98,50 @@ TEST_F(WordProfilesTest, ApplicationDataOnAnotherDriveIsSweptThereToo) {
   EXPECT_FALSE(machine.files.Exists(TemplateOf("bob", 'D')));
 }
 
+// The folders on the application-data drive are anyone's to make: a
+// profile folder there, or the profiles folder itself, may be a junction to
+// another user's files. Nothing is deleted through one.
+TEST_F(WordProfilesTest, ALinkOnTheOtherDriveLeadsNowhere) {
+  machine.shellFolders.appData = "D" + kProfiles.substr(1) + "\\user\\Application Data";
+  machine.files.AddFolder(kProfiles + "\\alice");
+  machine.files.AddFolder(kProfiles + "\\bob");
+  const std::string keep = "C:\\Keep4" + kTail;
+  Place({keep});
+  machine.files.AddJunction("D:\\Documents and Settings\\alice", "C:\\Keep4");
+  EXPECT_FALSE(RemoveWordAddinFromAllProfiles().has_value())
+      << "a copy behind a link is nobody's to sweep";
+  EXPECT_TRUE(IsPlaced(keep)) << "through D:\\...\\alice";
+
+  machine.shellFolders.appData = "E" + kProfiles.substr(1) + "\\user\\Application Data";
+  machine.files.AddJunction("E:\\Documents and Settings", "C:\\Keep5");
+  Place({"C:\\Keep5\\bob" + kTail});
+  EXPECT_FALSE(RemoveWordAddinFromAllProfiles().has_value())
+      << "a copy behind a link is nobody's to sweep";
+  EXPECT_TRUE(IsPlaced("C:\\Keep5\\bob" + kTail)) << "through E:\\Documents and Settings";
+}
+
+// A user swaps their own Startup folder for a junction between the
+// program's look at the template and its delete: the delete does not follow.
+TEST_F(WordProfilesTest, AStartupFolderSwappedForAJunctionAtTheLastMomentIsNotFollowed) {
+  machine.shellFolders.profiles = kProfiles;
+  machine.shellFolders.appData = kProfiles + "\\user\\Application Data";
+  const std::string startup = kProfiles + "\\alice\\Application Data\\Microsoft\\Word\\Startup";
+  const std::string keep = "C:\\Keep\\Startup\\VELTA130.dot";
+  Place({TemplateOf("alice"), keep});
+  machine.faults.FailWhen(fakes::Operation::FilesSameFile, [&](const std::string& path) {
+    if (path == TemplateOf("alice") && !machine.files.Attributes("C:\\Moved")) {
+      machine.files.AddFolder("C:\\Moved");
+      static_cast<void>(machine.files.DeleteFile(TemplateOf("alice")));
+      static_cast<void>(machine.files.DeleteFolderTree(startup));
+      machine.files.AddJunction(startup, "C:\\Keep\\Startup");
+    }
+    return false;
+  });
+  EXPECT_FALSE(RemoveWordAddinFromAllProfiles().has_value())
+      << "a copy behind a link is nobody's to sweep";
+  EXPECT_TRUE(IsPlaced(keep));
+}
+
 TEST_F(WordProfilesTest, SettingsThatLeadNowhereSweepNothingOutsideTheProfiles) {
   struct Case {
     const char* name;

@@ -12,7 +12,6 @@ namespace {
 
 using platform::kAttrDirectory;
 using platform::kAttrHidden;
-using platform::kAttrReadOnly;
 using win32::ToUtf16;
 
 void SetAttributes(const std::string& path, DWORD attributes) {
@@ -103,20 +102,6 @@ TEST_F(FilesTest, DeleteFolderTreeRemovesEverythingBelow) {
   EXPECT_FALSE(files_.DeleteFolderTree(tree));
   EXPECT_FALSE(Exists(tree));
   EXPECT_TRUE(Exists(scratch_.Path()));
-}
-
-// Without its force argument the component leaves a read-only file, and the
-// folder with it, and says so with its own number (70, permission denied).
-TEST_F(FilesTest, DeleteFolderTreeStopsAtAReadOnlyFile) {
-  const std::string tree = scratch_ / "VELTA";
-  ASSERT_FALSE(files_.CreateFolder(tree));
-  win32_tests::WriteBytes(tree + "\\VELACRO.API", "plug-in");
-  SetAttributes(tree + "\\VELACRO.API", FILE_ATTRIBUTE_READONLY);
-
-  const auto error = files_.DeleteFolderTree(tree);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->code, 0x800A0046u);
-  EXPECT_TRUE(Exists(tree + "\\VELACRO.API"));
 }
 
 TEST_F(FilesTest, ProgramFolderHoldsTheProgramAndHasNoTrailingSeparator) {

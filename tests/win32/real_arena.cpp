@@ -70,6 +70,15 @@ bool MakeUnixLink(const std::string& junction, const std::string& target) {
          Eventually([&] { return IsReparsePoint(junction); });
 }
 
+// A Unix symbolic link to a file, which Wine shows as the file itself.
+bool MakeUnixFileLink(const std::string& link, const std::string& target) {
+  const auto from = win32_tests::UnixPath(link);
+  const auto to = win32_tests::UnixPath(target);
+  return from && to && win32_tests::StartUnixShell("ln -s -T '" + *to + "' '" + *from + "'") &&
+         Eventually(
+             [&] { return GetFileAttributesW(ToUtf16(link).c_str()) != INVALID_FILE_ATTRIBUTES; });
+}
+
 // Nor can it delete such a link.
 void RemoveUnixLink(const std::string& junction) {
   const auto link = win32_tests::UnixPath(junction);
@@ -77,6 +86,28 @@ void RemoveUnixLink(const std::string& junction) {
   Eventually(
       [&] { return GetFileAttributesW(ToUtf16(junction).c_str()) == INVALID_FILE_ATTRIBUTES; });
 }
+
+class RealHolder final : public contract::Holder {
+ public:
+  RealHolder(const std::string& path, bool sharesDelete)
+      : file_(CreateFileW(ToUtf16(path).c_str(), GENERIC_READ,
+                          FILE_SHARE_READ | (sharesDelete ? FILE_SHARE_DELETE : 0), nullptr,
+                          OPEN_EXISTING, 0, nullptr)) {
+    if (!file_) ADD_FAILURE() << "could not hold " << path;
+  }
+  std::string Read() override {
+    std::string bytes(4096, '\0');
+    DWORD read = 0;
+    SetFilePointer(file_.Get(), 0, nullptr, FILE_BEGIN);
+    if (!ReadFile(file_.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
+      read = 0;
+    bytes.resize(read);
+    return bytes;
+  }
+
+ private:
+  win32::UniqueFile file_;
+};
 
 struct EnterPress {
   std::wstring title;
@@ -137,6 +168,23 @@ class RealArena final : public contract::Arena {
     }
     if (!IsReparsePoint(path)) ADD_FAILURE() << "no junction could be made at " << path;
   }
+  void AddFileLink(const std::string& path, const std::string& target) override {
+    if (win32_tests::UnderWine()) {
+      if (MakeUnixFileLink(path, target)) unixLinks_.push_back(path);
+    } else if (!CreateSymbolicLinkW(ToUtf16(path).c_str(), ToUtf16(target).c_str(),
+                                    SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+      ADD_FAILURE() << "no link could be made at " << path;
+    }
+  }
+  void AddHardLink(const std::string& path, const std::string& target) override {
+    if (!CreateHardLinkW(ToUtf16(path).c_str(), ToUtf16(target).c_str(), nullptr)) {
+      ADD_FAILURE() << "no hard link could be made at " << path;
+    }
+  }
+  std::unique_ptr<contract::Holder> Hold(const std::string& path, bool sharesDelete) override {
+    return std::make_unique<RealHolder>(path, sharesDelete);
+  }
+  bool LinksOpenAsThemselves() override { return !win32_tests::UnderWine(); }
   std::optional<std::uint32_t> Attributes(const std::string& path) override {
     const DWORD attributes = GetFileAttributesW(ToUtf16(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;

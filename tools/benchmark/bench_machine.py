@@ -1,8 +1,9 @@
 """The machine the benchmark runs on: the rig's Word 2003 machine (the
 product with every component, Word 2003 registered with the Office stand-in
-and not running, the template beside the program), the benchmark's programs
-in the program's folder, and a process that keeps the machine warm. User
-profiles are added for the sweeps."""
+and not running, the template beside the program) with Reader 7 and the
+product's plug-in beside the program, the benchmark's programs in the
+program's folder, and a process that keeps the machine warm. User profiles
+are added for the sweeps."""
 import shutil
 from pathlib import Path
 
@@ -19,10 +20,28 @@ TEMPLATE_NAME = "VELTA130.dot"
 # One profile in this many holds the template, for the sweep to find.
 SEEDED_EVERY = 100
 
+READER_FOLDER = r"C:\Program Files (x86)\Adobe\Reader 7.0\Reader"
+PLUGIN_FOLDER = READER_FOLDER + r"\plug_ins\VELTA"
+PLUGIN_NAME = "VELACRO.API"
+PLUGIN_TEXT = "VELACRO.API as shipped\r\n"
+
+READER = r"""
+registry
+  HKLM\Software\Adobe\Acrobat Reader\7.0\InstallPath
+    @ = {reader}
+  HKLM\SOFTWARE\Meridon\VELTA\V13.0\SYSTEM INFO
+    INSTALLED PLUGINS = dword:0x2
+file {reader}\AcroRd32.exe
+file {program}\{plugin}
+  {text}
+"""
+
 
 def prepare(path: Path, language: str, screen: str) -> wine.Prefix:
     """A running machine; stop it with stop_server()."""
-    description = machine.parse(word_machine(language))
+    reader = READER.format(reader=READER_FOLDER, program=machine.PROGRAM_FOLDER,
+                           plugin=PLUGIN_NAME, text=PLUGIN_TEXT.rstrip())
+    description = machine.parse(word_machine(language) + reader)
     prefix = machine.build(description, path, screen, window_manager=False)
     try:
         prefix.run([OFFICESTUB_EXE, "/regserver", "Word", "11"], check=True)
@@ -39,6 +58,18 @@ def prepare(path: Path, language: str, screen: str) -> wine.Prefix:
 def placed_template(prefix: wine.Prefix) -> Path:
     """The template in the current user's Word Startup folder."""
     return prefix.unix_path(STARTUP_FOLDER) / TEMPLATE_NAME
+
+
+def plugin_folder(prefix: wine.Prefix) -> Path:
+    """The product's plug-in folder below Reader's."""
+    return prefix.unix_path(PLUGIN_FOLDER)
+
+
+def place_plugin(prefix: wine.Prefix) -> None:
+    """The plug-in folder as an installation leaves it, for a removal to take away."""
+    folder = plugin_folder(prefix)
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / PLUGIN_NAME).write_bytes(PLUGIN_TEXT.encode("ascii"))
 
 
 class Profiles:

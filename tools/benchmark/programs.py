@@ -10,11 +10,13 @@ EMPTY = "floor_empty.exe"
 HIDDEN_WINDOW = "floor_hidden_window.exe"
 SILENT_WORD = "floor_silent_word.exe"
 DIALOG_CONTROLS = "floor_dialog_controls.exe"
+PLUGIN_REMOVAL = "floor_plugin_removal.exe"
 PROFILE_SWEEP = "floor_profile_sweep.exe"
 VISIBLE_AFTER = "visible_after.exe"
 KEEP_WARM = "keep_warm.exe"
 
-ALL = [EMPTY, HIDDEN_WINDOW, SILENT_WORD, DIALOG_CONTROLS, PROFILE_SWEEP, VISIBLE_AFTER, KEEP_WARM]
+ALL = [EMPTY, HIDDEN_WINDOW, SILENT_WORD, DIALOG_CONTROLS, PLUGIN_REMOVAL, PROFILE_SWEEP,
+       VISIBLE_AFTER, KEEP_WARM]
 
 LINKPREP = PROGRAM_EXE
 

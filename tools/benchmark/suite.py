@@ -9,7 +9,7 @@ from typing import Callable
 from rig.wine import Prefix
 
 from . import measure, programs
-from .bench_machine import Profiles, placed_template
+from .bench_machine import Profiles, place_plugin, placed_template, plugin_folder
 
 
 @dataclass
@@ -93,6 +93,12 @@ def template_placed(prefix: Prefix, wanted: bool) -> Callable[[], str | None]:
     return check
 
 
+def plugin_removed(prefix: Prefix) -> Callable[[], str | None]:
+    def check() -> str | None:
+        return "the plug-in folder is still there" if plugin_folder(prefix).exists() else None
+    return check
+
+
 MESSAGE_BOX_CLASS = "#32770"
 
 
@@ -118,8 +124,17 @@ def silent_group(bench: Bench) -> Group:
                              floor="floor-W", check=exit_code(0, template_placed(p, True))))
     remove = bench.add(Case("linkprep-U-W", "linkprep.exe U -W", [programs.LINKPREP, "U", "-W"],
                             floor="floor-U-W", check=exit_code(0, template_placed(p, False))))
+    floor_plugin = bench.add(Case(
+        "floor-U-AR", "floor of U -AR: plug-in folder deleted, record",
+        [on(programs.PLUGIN_REMOVAL)], floor="empty", before=lambda: place_plugin(p),
+        check=exit_code(0, plugin_removed(p))))
+    remove_plugin = bench.add(Case(
+        "linkprep-U-AR", "linkprep.exe U -AR", [programs.LINKPREP, "U", "-AR"],
+        floor="floor-U-AR", before=lambda: place_plugin(p),
+        check=exit_code(0, plugin_removed(p))))
     return Group("silent runs, whole process",
-                 [[install, remove], [floor_install, floor_remove], [empty], [hidden]])
+                 [[install, remove], [floor_install, floor_remove], [remove_plugin],
+                  [floor_plugin], [empty], [hidden]])
 
 
 def dialog_group(bench: Bench) -> Group:

@@ -38,10 +38,13 @@ belong to it; '#' starts a comment line:
         Name = text                 expand:text (REG_EXPAND_SZ), or dword:N
         Count = dword:0x10          (decimal or 0x); @ names the default value; a
       HKCU\SOFTWARE\Empty\Key       key without values is made empty
+    drive D                         another fixed disk, D: (its folder in the prefix)
     folder C:\Some\Folder           an empty folder
     link C:\Some\Link C:\Target      a link to a folder (made when missing), as a
                                     junction would be: Wine lists it as a folder
-                                    with FILE_ATTRIBUTE_REPARSE_POINT
+                                    with FILE_ATTRIBUTE_REPARSE_POINT; or to a
+                                    file of the description, which Wine shows as
+                                    that file; on any drive of the machine
     file C:\Some\File.txt hidden readonly
       the file's lines              a file with optional content and attributes
     plant C:\Some\Folder version.dll userenv.dll
@@ -54,6 +57,7 @@ linkprep.exe always lies in C:\Program Files (x86)\Meridon\LinkPrep. APPDATA
 is the user's application-data folder in the new layout, as Wine names the user.
 """
 import os
+import re
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -135,6 +139,7 @@ class Description:
     vida_ini: list[str] | None = None
     registry: list[RegistryValue] = field(default_factory=list)
     folders: list[str] = field(default_factory=list)
+    drives: list[str] = field(default_factory=list)
     links: list[tuple[str, str]] = field(default_factory=list)
     files: list[FileEntry] = field(default_factory=list)
     plants: list[tuple[str, list[str]]] = field(default_factory=list)
@@ -246,13 +251,17 @@ def _plant(argument: str) -> tuple[str, list[str]]:
     return " ".join(words[:first_name]), words[first_name:]
 
 
+DRIVE_PATH = re.compile(r"[A-Za-z]:\\")
+
+
 def _link(argument: str) -> tuple[str, str]:
-    """(link, target), both on drive C: (paths may hold blanks: the target
-    begins at the last " C:\\")."""
-    link, separator, target = argument.rpartition(" C:\\")
-    if not separator or not link.upper().startswith("C:\\"):
-        raise DescriptionError(f"link names a link and its target on drive C:: {argument}")
-    return link, "C:\\" + target
+    """(link, target), each a full path on a drive (paths may hold blanks:
+    the target begins at the last " X:\\")."""
+    starts = [match.start() for match in DRIVE_PATH.finditer(argument)
+              if match.start() > 0 and argument[match.start() - 1] == " "]
+    if not starts or not DRIVE_PATH.match(argument):
+        raise DescriptionError(f"link names a link and its target, full paths: {argument}")
+    return argument[:starts[-1] - 1], argument[starts[-1]:]
 
 
 def _profiles(description: Description, words: list[str]) -> None:
@@ -291,6 +300,10 @@ def parse(text: str) -> Description:
             description.vida_ini = _dedented(body) if body else []
         elif directive == "registry":
             description.registry += _registry(body)
+        elif directive == "drive":
+            if len(argument) != 1 or not argument.isalpha() or argument.upper() in "CZ":
+                raise DescriptionError(f"drive names a letter other than C and Z: {argument}")
+            description.drives.append(argument.upper())
         elif directive == "folder":
             description.folders.append(argument)
         elif directive == "link":
@@ -342,29 +355,48 @@ def _program_files(description: Description, prefix: wine.Prefix) -> None:
             _write(prefix.unix_path(folder + "\\" + name), PLANT_DLL.read_bytes())
 
 
-def _link_folder(prefix: wine.Prefix, link: str, target: str) -> None:
-    """A relative Unix link, so that it stays right in a cloned machine."""
+def _make_link(prefix: wine.Prefix, link: str, target: str) -> None:
+    """A relative Unix link, so that it stays right in a cloned machine; a
+    target that is not there is made a folder."""
     unix_link = prefix.unix_path(link)
     unix_link.parent.mkdir(parents=True, exist_ok=True)
     unix_target = prefix.unix_path(target)
-    unix_target.mkdir(parents=True, exist_ok=True)
+    if not unix_target.exists():
+        unix_target.mkdir(parents=True)
     os.symlink(os.path.relpath(unix_target, unix_link.parent), unix_link)
+
+
+def _add_drive(prefix: wine.Prefix, letter: str) -> None:
+    """A folder of the prefix as a fixed disk: Wine takes its drives from
+    the links in dosdevices."""
+    folder = prefix.drive(letter)
+    folder.mkdir(exist_ok=True)
+    (prefix.path / "dosdevices" / f"{letter.lower()}:").symlink_to(f"../{folder.name}")
 
 
 def apply(description: Description, prefix: wine.Prefix, window_manager: bool = True) -> None:
     """Lays the description onto a fresh prefix whose server is running.
     Without a window manager on the screen, Wine is told not to wait for one:
     it would wait 2 s for each window that is hidden or goes."""
+    for letter in description.drives:
+        _add_drive(prefix, letter)
     values = profiles.lay_profiles(prefix, description.profile_layout,
                                    description.other_profiles)
     _program_files(description, prefix)
     for folder in description.all_folders():
         prefix.unix_path(folder).mkdir(parents=True, exist_ok=True)
+    # A link to a file of the description is made once the file is there.
+    described = {file.path.casefold() for file in description.files}
+    to_files = [(link, target) for link, target in description.links
+                if target.casefold() in described]
     for link, target in description.links:
-        _link_folder(prefix, link, target)
+        if (link, target) not in to_files:
+            _make_link(prefix, link, target)
     for file in description.files:
         _write(prefix.unix_path(file.path), "".join(line + "\r\n" for line in file.lines or [])
                .encode(INI_ENCODINGS[description.language]))
+    for link, target in to_files:
+        _make_link(prefix, link, target)
     values += description.all_registry_values()
     if not window_manager:
         values.append(RegistryValue(r"HKCU\Software\Wine\X11 Driver", "Managed", "N"))
@@ -375,7 +407,7 @@ def apply(description: Description, prefix: wine.Prefix, window_manager: bool = 
     for file in description.files:
         for name in sorted(file.attributes, key=lambda name: name == "readonly"):
             prefix.run(["attrib", FILE_ATTRIBUTES[name], file.path], check=True)
-    if description.profile_layout != "new":
+    if description.profile_layout != "new" or description.drives:
         prefix.restart_server()
 
 

@@ -65,13 +65,19 @@ class Prefix:
     def drive_c(self) -> Path:
         return self.path / "drive_c"
 
+    def drive(self, letter: str) -> Path:
+        """Where the machine keeps a drive: drive_c, or drive_d and so on for
+        the drives a description adds."""
+        return self.path / f"drive_{letter.lower()}"
+
     def unix_path(self, windows_path: str) -> Path:
-        """Where a C: path of this machine lies on the Unix side."""
+        """Where a path of this machine, on drive C or another of its own
+        drives, lies on the Unix side."""
         drive, _, rest = windows_path.partition(":")
-        if drive.upper() != "C":
-            raise ValueError(f"not on drive C: {windows_path}")
+        if len(drive) != 1 or not drive.isalpha() or drive.upper() == "Z":
+            raise ValueError(f"not on a drive of the machine: {windows_path}")
         parts = [part for part in rest.split("\\") if part]
-        return self.drive_c.joinpath(*parts)
+        return self.drive(drive).joinpath(*parts)
 
     def env(self) -> dict:
         env = dict(os.environ)

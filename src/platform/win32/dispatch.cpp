@@ -97,13 +97,13 @@ UniqueDispatch CallForObject(IDispatch* object, const wchar_t* member, WORD kind
   return UniqueDispatch(value.pdispVal);
 }
 
-UniqueDispatch CreateObject(const std::string& progId, DWORD context, platform::SysError& error) {
+UniqueDispatch CreateObject(const std::string& progId, platform::SysError& error) {
   EnterComApartment();
   CLSID classId{};
   HRESULT hr = CLSIDFromProgID(ToUtf16(progId).c_str(), &classId);
   UniqueDispatch object;
   if (SUCCEEDED(hr)) {
-    hr = CoCreateInstance(classId, nullptr, context, IID_IDispatch,
+    hr = CoCreateInstance(classId, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
                           reinterpret_cast<void**>(object.Put()));
   }
   if (FAILED(hr)) error = ComError(hr);

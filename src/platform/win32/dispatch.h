@@ -30,8 +30,9 @@ std::optional<platform::SysError> PutProperty(IDispatch* object, const wchar_t* 
 // Calls a member that answers with an object; empty, with the error, otherwise.
 UniqueDispatch CallForObject(IDispatch* object, const wchar_t* member, WORD kind,
                              Arguments arguments, platform::SysError& error);
-// A new instance of a registered class; empty, with the error, when it cannot be made.
-UniqueDispatch CreateObject(const std::string& progId, DWORD context, platform::SysError& error);
+// A new instance of a registered class, in a server process of its own
+// (Office); empty, with the error, when it cannot be made.
+UniqueDispatch CreateObject(const std::string& progId, platform::SysError& error);
 
 // A COM failure with the system's text for it.
 platform::SysError ComError(HRESULT result);

@@ -119,7 +119,7 @@ class LateBoundOfficeApplication final : public platform::OfficeApplication {
 
 std::unique_ptr<platform::OfficeApplication> Win32OfficeAutomation::Start(
     const std::string& progId, platform::SysError& error) noexcept {
-  UniqueDispatch application = CreateObject(progId, CLSCTX_LOCAL_SERVER, error);
+  UniqueDispatch application = CreateObject(progId, error);
   if (!application) return nullptr;
   return std::make_unique<LateBoundOfficeApplication>(std::move(application));
 }

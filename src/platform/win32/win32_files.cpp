@@ -1,6 +1,8 @@
 #include "platform/win32/win32_files.h"
 
-#include "platform/win32/dispatch.h"
+#include "platform/win32/folder_tree.h"
+#include "platform/win32/held_entries.h"
+#include "platform/win32/placed_copy.h"
 #include "platform/win32/sys_error.h"
 #include "platform/win32/win32.h"
 
@@ -42,37 +44,26 @@ platform::LookUp<std::uint32_t> Win32FileSystem::FindEntry(const std::string& pa
   return found.dwFileAttributes;
 }
 
-// Windows will not overwrite a read-only or hidden file, and gives a file it
-// overwrites the source's attributes; Wine overwrites either and keeps the
-// old attributes. Doing both here keeps a copy the same on both.
-platform::FileResult Win32FileSystem::CopyFile(const std::string& from,
-                                               const std::string& to) noexcept {
-  const std::wstring source = ToUtf16(from);
-  const std::wstring target = ToUtf16(to);
-  const DWORD existing = GetFileAttributesW(target.c_str());
-  constexpr DWORD kProtected = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
-  if (existing != INVALID_FILE_ATTRIBUTES && (existing & kProtected)) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return LastError();
-  }
-  if (!CopyFileW(source.c_str(), target.c_str(), FALSE)) return LastError();
-  const DWORD copied = GetFileAttributesW(source.c_str());
-  if (existing != INVALID_FILE_ATTRIBUTES && copied != INVALID_FILE_ATTRIBUTES) {
-    SetFileAttributesW(target.c_str(), (copied & ~FILE_ATTRIBUTE_NORMAL) | FILE_ATTRIBUTE_ARCHIVE);
-  }
-  return std::nullopt;
-}
-
-platform::FileResult Win32FileSystem::ClearReadOnly(const std::string& path) noexcept {
-  const std::wstring file = ToUtf16(path);
-  const DWORD attributes = GetFileAttributesW(file.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return LastError();
-  const DWORD kept = attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
-  return Outcome(SetFileAttributesW(file.c_str(), kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept));
+platform::FileResult Win32FileSystem::PlaceCopy(const std::string& from,
+                                                const std::string& to) noexcept {
+  return PlaceCopyOf(from, to);
 }
 
 platform::FileResult Win32FileSystem::DeleteFile(const std::string& path) noexcept {
-  return Outcome(DeleteFileW(ToUtf16(path).c_str()));
+  platform::SysError error;
+  const auto split = SplitLastName(path, error);
+  if (!split) return error;
+  const auto folder = HoldFolder(split->folder, error);
+  if (!folder) return error;
+  const auto file = OpenEntry(*folder, split->name, kDeleteAccess, kAllSharing, error);
+  if (!file) return error;
+  if (auto refused = RefusedAsFile(*file)) return refused;
+  return DeleteOnHandle(file->handle.Get());
+}
+
+platform::FileResult Win32FileSystem::DeleteFileBelow(const std::string& root,
+                                                      const std::string& below) noexcept {
+  return DeleteBelow(root, below);
 }
 
 platform::FileResult Win32FileSystem::CreateFolder(const std::string& path) noexcept {
@@ -96,16 +87,8 @@ platform::LookUp<std::vector<platform::DirEntry>> Win32FileSystem::Enumerate(
   return entries;
 }
 
-// The scripting component deletes the whole tree in one call and reports a
-// failure with its own classic error number (0x800A0035 for a missing folder).
 platform::FileResult Win32FileSystem::DeleteFolderTree(const std::string& path) noexcept {
-  platform::SysError error;
-  const UniqueDispatch fileSystem =
-      CreateObject("Scripting.FileSystemObject", CLSCTX_INPROC_SERVER, error);
-  if (!fileSystem) return error;
-  Arguments arguments;
-  arguments.push_back(TextArgument(path));
-  return Call(fileSystem.Get(), L"DeleteFolder", DISPATCH_METHOD, std::move(arguments)).error;
+  return DeleteTree(path);
 }
 
 platform::FileResult Win32FileSystem::SetCurrentDrive(char letter) noexcept {

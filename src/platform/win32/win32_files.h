@@ -7,9 +7,10 @@ class Win32FileSystem final : public platform::FileSystem {
  public:
   platform::LookUp<std::uint32_t> FindEntry(const std::string& path) noexcept override;
   bool SameFile(const std::string& first, const std::string& second) noexcept override;
-  platform::FileResult CopyFile(const std::string& from, const std::string& to) noexcept override;
-  platform::FileResult ClearReadOnly(const std::string& path) noexcept override;
+  platform::FileResult PlaceCopy(const std::string& from, const std::string& to) noexcept override;
   platform::FileResult DeleteFile(const std::string& path) noexcept override;
+  platform::FileResult DeleteFileBelow(const std::string& root,
+                                       const std::string& below) noexcept override;
   platform::FileResult CreateFolder(const std::string& path) noexcept override;
   platform::LookUp<std::vector<platform::DirEntry>> Enumerate(
       const std::string& pattern) noexcept override;
