@@ -1,6 +1,7 @@
 #include "core/folder_setting.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "core/global_settings.h"
 #include "core/path_text.h"
@@ -9,6 +10,8 @@
 #include "platform/registry.h"
 
 namespace {
+
+constexpr const char* kProbeName = "VELTA130.dot";
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -61,28 +64,35 @@ std::optional<std::string> OwnFolder(const std::string& full) {
   return belowShare ? std::optional(folder) : std::nullopt;
 }
 
-// "\\?\C:\..." is handed to the file system as it is, past every rule above.
-bool IsVerbatim(const std::string& text) {
-  return IsShareOrDevice(text) && text.size() > 3 && text[2] == '?' && IsSeparator(text[3]);
-}
-
-bool NamesNothingOnDisk(const std::string& text) {
-  for (const char c : text) {
+// A character no file name may hold (a colon only after a drive letter):
+// the system would read such a text otherwise than it reads here, "C:\<\.."
+// or "\??\C:\" as the root of C:, so it names no folder. Checked on the
+// text and on the full path made of it, which is what the caller gets.
+bool HoldsForbiddenCharacter(const std::string& path) {
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const char c = path[i];
     if (static_cast<unsigned char>(c) < ' ' ||
-        std::string("\"*?<>|").find(c) != std::string::npos) {
+        std::string_view("\"*?<>|").find(c) != std::string_view::npos) {
       return true;
     }
+    if (c == ':' && !(i == 1 && HasDrive(path))) return true;
   }
   return false;
 }
 
 std::optional<std::string> Resolved(const std::string& text, const std::string& base) {
-  if (text.find_first_not_of(' ') == std::string::npos || IsVerbatim(text)) return std::nullopt;
+  if (text.find_first_not_of(' ') == std::string::npos) return std::nullopt;
   if (text.size() == 2 && HasDrive(text)) return std::nullopt;  // a drive, not a folder on it
-  if (NamesNothingOnDisk(text)) return text;
+  if (HoldsForbiddenCharacter(text)) return std::nullopt;
   const auto full = sys().files.FullPathName(Anchored(text, base));
-  if (!full) return std::nullopt;
-  return OwnFolder(*full);
+  if (!full || HoldsForbiddenCharacter(*full)) return std::nullopt;
+  const auto folder = OwnFolder(*full);
+  if (!folder) return std::nullopt;
+  // The folder is used by naming files in it: a name the system would still
+  // fold (a period it drops the next time round) leaves it unresolved.
+  const std::string file = *folder + "\\" + kProbeName;
+  if (sys().files.FullPathName(file) != file) return std::nullopt;
+  return folder;
 }
 
 }  // namespace
