@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr const char* kProbeName = "VELTA130.dot";
+// Any plain name of a file: what the system makes of it in the folder tells
+// whether the folder's own name would stay as it is.
+constexpr const char* kProbeName = "name";
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 

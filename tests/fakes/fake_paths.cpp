@@ -29,13 +29,11 @@ std::vector<std::string> Split(const std::string& text) {
   return parts;
 }
 
-// A folder name loses one trailing period, unless it is periods alone ("...",
-// a name of its own); the last name every trailing period and blank.
+// A folder name loses one trailing period; the last name every trailing period and blank.
 std::string Trimmed(std::string part, bool last) {
   if (last) {
     while (!part.empty() && (part.back() == '.' || part.back() == ' ')) part.pop_back();
-  } else if (part.size() > 1 && part.back() == '.' &&
-             part.find_first_not_of('.') != std::string::npos) {
+  } else if (part.size() > 1 && part.back() == '.') {
     part.pop_back();
   }
   return part;

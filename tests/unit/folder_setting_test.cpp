@@ -81,6 +81,8 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
       {"C:\\Addins:stream", std::nullopt, std::nullopt},
       {"Addins:", std::nullopt, std::nullopt},
       {"\\\\server\\share\\<\\..\\Addins", std::nullopt, std::nullopt},
+      // A folder name the system cuts again each time round ("...." to "..." to "..").
+      {"Addins\\....\\x", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FullFolder(c.text), c.setting) << c.text;

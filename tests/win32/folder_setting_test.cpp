@@ -61,7 +61,12 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
       {drive, std::nullopt, std::nullopt},
       {"\\\\server\\share", std::nullopt, std::nullopt},
       {"CON", std::nullopt, std::nullopt},
-      {"\"" + root + "\"", "\"" + root + "\"", "\"" + root + "\""},
+      // What the system would still fold names none: a quote, "C:\<\..", "\??\C:\",
+      // a name of periods that Wine cuts to ".." once more each time round.
+      {"\"" + root + "\"", std::nullopt, std::nullopt},
+      {drive + "\\<\\..", std::nullopt, std::nullopt},
+      {"\\??\\" + drive + "\\", std::nullopt, std::nullopt},
+      {root + "\\....\\x", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FullFolder(c.text), c.setting) << c.text;
