@@ -142,6 +142,14 @@ bool BoxFailed(const RunResult& run) {
   return false;
 }
 
+// A copy that cannot make its single-instance mutex takes another copy to be
+// running, and ends without a word as a second copy does.
+bool MutexFailed(const RunResult& run) {
+  return std::any_of(run.failed.begin(), run.failed.end(), [](const fakes::Call& call) {
+    return call.operation == fakes::Operation::WindowingCreateMutex;
+  });
+}
+
 // What is wrong with a run; empty when it is sound.
 std::vector<std::string> Problems(const EntryOperation& entry, const RunResult& run,
                                   const RunResult& clean) {
@@ -156,6 +164,12 @@ std::vector<std::string> Problems(const EntryOperation& entry, const RunResult& 
   }
   // A box that could not be shown leaves the program to go on as it can.
   if (BoxFailed(run)) return problems;
+  if (MutexFailed(run)) {
+    if (!Changed(Comparable(run.before), Comparable(run.after)).empty()) {
+      problems.push_back("a second copy changed things");
+    }
+    return problems;
+  }
   Outcome outcome = run.outcome;
   if (entry.toldByBoxes) {
     const std::set<std::string> expected(clean.boxes.begin(), clean.boxes.end());
