@@ -14,6 +14,9 @@ constexpr std::uint32_t kCreateSubKey = 0x4;
 constexpr std::uint32_t kReadAndWrite = 0x2001F;
 constexpr std::uint32_t kAllAccess = 0xF003F;
 constexpr std::uint32_t kStringBuffer = 260;
+// An environment variable's longest value, 32,767 characters, in the bytes
+// of a double-byte code page.
+constexpr std::uint32_t kLongStringBuffer = 65536;
 
 // A key that closes itself.
 class OpenKey {
@@ -49,6 +52,22 @@ std::uint32_t StringReadMask() {
   return readOnlyWorks ? kReadOnlyNt5 : kReadWriteLegacy;
 }
 
+bool ReadStringInto(std::uint32_t hive, const std::string& key, const std::string& valueName,
+                    std::uint32_t buffer, std::string& value, std::uint32_t& type) {
+  OpenKey k(hive, key, StringReadMask());
+  if (!k) return false;
+  const auto read = sys().registry.QueryValue(k.get(), valueName, buffer);
+  const bool isString =
+      read && (read->type == platform::kRegSz || read->type == platform::kRegExpandSz);
+  // The value lands in a buffer of NULs: one stored without a terminator
+  // still ends at the first NUL after it, unless it fills the whole buffer.
+  const bool terminated =
+      isString && (read->data.find('\0') != std::string::npos || read->size < buffer);
+  value = terminated ? read->data.substr(0, read->data.find('\0')) : "";
+  if (terminated) type = read->type;
+  return terminated;
+}
+
 }  // namespace
 
 bool RegReadString(std::uint32_t hive, const std::string& key, const std::string& valueName,
@@ -59,18 +78,12 @@ bool RegReadString(std::uint32_t hive, const std::string& key, const std::string
 
 bool RegReadTypedString(std::uint32_t hive, const std::string& key, const std::string& valueName,
                         std::string& value, std::uint32_t& type) {
-  OpenKey k(hive, key, StringReadMask());
-  if (!k) return false;
-  const auto read = sys().registry.QueryValue(k.get(), valueName, kStringBuffer);
-  const bool isString =
-      read && (read->type == platform::kRegSz || read->type == platform::kRegExpandSz);
-  // The value lands in a buffer of NULs: one stored without a terminator
-  // still ends at the first NUL after it, unless it fills the whole buffer.
-  const bool terminated =
-      isString && (read->data.find('\0') != std::string::npos || read->size < kStringBuffer);
-  value = terminated ? read->data.substr(0, read->data.find('\0')) : "";
-  if (terminated) type = read->type;
-  return terminated;
+  return ReadStringInto(hive, key, valueName, kStringBuffer, value, type);
+}
+
+bool RegReadLongString(std::uint32_t hive, const std::string& key, const std::string& valueName,
+                       std::string& value, std::uint32_t& type) {
+  return ReadStringInto(hive, key, valueName, kLongStringBuffer, value, type);
 }
 
 bool RegReadDword(std::uint32_t hive, const std::string& key, const std::string& valueName,

@@ -58,9 +58,8 @@ class FakeProcesses : public platform::Processes {
   };
   std::string commandLine;
   std::vector<Started> started;
-  // The system folder, the 16-bit system folder, the Windows folder and PATH's entries.
-  std::vector<std::string> searchFolders{"C:\\WINDOWS\\system32", "C:\\WINDOWS\\System",
-                                         "C:\\WINDOWS"};
+  platform::SystemFolderSet systemFolders{"C:\\WINDOWS\\system32", "C:\\WINDOWS\\System",
+                                          "C:\\WINDOWS"};
   int waits = 0;
   std::set<platform::KernelHandle> open;
   // The process's environment, by name as written; names match without regard to case.
@@ -76,9 +75,9 @@ class FakeProcesses : public platform::Processes {
   }
   std::optional<platform::KernelHandle> Start(const std::string& program,
                                               const std::string& line) noexcept override;
-  std::vector<std::string> ProgramSearchFolders() noexcept override {
-    faults_.Record(Operation::ProcessesProgramSearchFolders);
-    return searchFolders;
+  platform::SystemFolderSet SystemFolders() noexcept override {
+    faults_.Record(Operation::ProcessesSystemFolders);
+    return systemFolders;
   }
   std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept override;
   void Wait(platform::KernelHandle) noexcept override {

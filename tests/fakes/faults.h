@@ -63,7 +63,7 @@ enum class Operation {
   WindowingTwipsPerPixel,
   ProcessesCommandLineArguments,
   ProcessesStart,
-  ProcessesProgramSearchFolders,
+  ProcessesSystemFolders,
   ProcessesExpandEnvironment,
   ProcessesWait,
   ProcessesClose,
