@@ -88,7 +88,7 @@ std::optional<std::string> Resolved(const std::string& text, const std::string& 
   if (HoldsForbiddenCharacter(text)) return std::nullopt;
   const auto full = sys().files.FullPathName(Anchored(text, base));
   if (!full || HoldsForbiddenCharacter(*full)) return std::nullopt;
-  const auto folder = OwnFolder(*full);
+  auto folder = OwnFolder(*full);
   if (!folder) return std::nullopt;
   // The folder is used by naming files in it: a name the system would still
   // fold (a period it drops the next time round) leaves it unresolved.
