@@ -24,7 +24,7 @@ class FakeLogOutput : public platform::LogOutput {
   std::string console;         // everything written to it
   platform::LocalTime now{2024, 4, 1, 9, 30, 5, 7};
   std::optional<std::string> tempFolder = "C:\\Documents and Settings\\user\\Local Settings\\Temp";
-  // What the disk holds besides files and folders, by full path: symbolic
+  // What the disk holds besides files and folders, by folded full path: symbolic
   // links to files (to their targets), and files with a second name.
   std::map<std::string, std::string> fileLinks;
   std::set<std::string> hardLinked;
@@ -57,8 +57,10 @@ class FakeLogOutput : public platform::LogOutput {
   }
   bool WriteToConsole(const std::string& text) noexcept override {
     if (faults_.ShouldFail(Operation::LogOutputWriteToConsole) || !hasConsole) return false;
-    if (consoleStalls) hasConsole = false;  // given up for the rest of the run
-    if (consoleStalls) return false;
+    if (consoleStalls) {  // given up, and with it every later write
+      hasConsole = false;
+      return false;
+    }
     console += text;
     return true;
   }
