@@ -1,7 +1,7 @@
 #include "core/folder_setting.h"
 
 #include <cctype>
-#include <utility>
+#include <string_view>
 
 #include "core/global_settings.h"
 #include "core/path_text.h"
@@ -10,6 +10,10 @@
 #include "platform/registry.h"
 
 namespace {
+
+// Any plain name of a file: what the system makes of it in the folder tells
+// whether the folder's own name would stay as it is.
+constexpr const char* kProbeName = "name";
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -62,51 +66,35 @@ std::optional<std::string> OwnFolder(const std::string& full) {
   return belowShare ? std::optional(folder) : std::nullopt;
 }
 
-// "\\?\C:\..." is handed to the file system as it is, past every rule above.
-bool IsVerbatim(const std::string& text) {
-  return IsShareOrDevice(text) && text.size() > 3 && text[2] == '?' && IsSeparator(text[3]);
-}
-
-bool NamesNothingOnDisk(const std::string& text) {
-  for (const char c : text) {
+// A character no file name may hold (a colon only after a drive letter):
+// the system would read such a text otherwise than it reads here, "C:\<\.."
+// or "\??\C:\" as the root of C:, so it names no folder. Checked on the
+// text and on the full path made of it, which is what the caller gets.
+bool HoldsForbiddenCharacter(const std::string& path) {
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const char c = path[i];
     if (static_cast<unsigned char>(c) < ' ' ||
-        std::string("\"*?<>|").find(c) != std::string::npos) {
+        std::string_view("\"*?<>|").find(c) != std::string_view::npos) {
       return true;
     }
+    if (c == ':' && !(i == 1 && HasDrive(path))) return true;
   }
   return false;
 }
 
-// Whether a name on the path ends in a period: the one thing that making
-// the path full again changes.
-bool HasNameEndingInPeriod(const std::string& full) {
-  return full.find(".\\") != std::string::npos || full.ends_with('.');
-}
-
-// The system makes a path full again each time it is handed one, and a
-// name ending in periods loses one each time until, as "..", it climbs.
-// The folder is the full path that making full leaves as it is.
-std::optional<std::string> SettledFullPath(const std::string& path) {
-  auto full = sys().files.FullPathName(path);
-  // Each change makes the path shorter; the bound only guards against a system that does not.
-  for (std::size_t pass = 0; full && HasNameEndingInPeriod(*full); ++pass) {
-    if (pass > path.size()) return std::nullopt;
-    auto again = sys().files.FullPathName(*full);
-    if (!again || *again == *full) return again;
-    full = std::move(again);
-  }
-  return full;
-}
-
 std::optional<std::string> Resolved(const std::string& text, const std::string& base) {
-  if (text.find_first_not_of(' ') == std::string::npos || IsVerbatim(text)) return std::nullopt;
+  if (text.find_first_not_of(' ') == std::string::npos) return std::nullopt;
   if (text.size() == 2 && HasDrive(text)) return std::nullopt;  // a drive, not a folder on it
-  const auto full = SettledFullPath(Anchored(text, base));
-  // Only what the full path still holds counts: a name that a ".." after it
-  // takes out is no part of the folder, and the rest is taken from the base.
-  if (NamesNothingOnDisk(full.value_or(text))) return text;
-  if (!full) return std::nullopt;
-  return OwnFolder(*full);
+  if (HoldsForbiddenCharacter(text)) return std::nullopt;
+  const auto full = sys().files.FullPathName(Anchored(text, base));
+  if (!full || HoldsForbiddenCharacter(*full)) return std::nullopt;
+  auto folder = OwnFolder(*full);
+  if (!folder) return std::nullopt;
+  // The folder is used by naming files in it: a name the system would still
+  // fold (a period it drops the next time round) leaves it unresolved.
+  const std::string file = *folder + "\\" + kProbeName;
+  if (sys().files.FullPathName(file) != file) return std::nullopt;
+  return folder;
 }
 
 }  // namespace

@@ -9,11 +9,10 @@
 // written to, and the folder Office is given. A text that names no folder
 // of its own gives nullopt, as an empty setting does: blanks alone, a drive
 // ("C:") or the root of one ("C:\", "\"), the root of a share, a device
-// ("CON"), a path the system takes verbatim ("\\?\...").
-//
-// A text holding a character no file name may hold ('"', '*', '?', '<',
-// '>', '|') names nothing on disk: it is passed on as written, so that
-// whatever uses it fails, and its message shows the setting as it stands.
+// ("CON"), a path the system takes verbatim ("\\?\...", "\??\..."), and
+// a text holding a character no file name may hold ('"', '*', '?', '<', '>',
+// '|', a control character, a colon other than a drive's): what the system
+// would make of such a text later is not what was tested here.
 
 // Reads a string value that names a folder: an expandable string
 // (REG_EXPAND_SZ) comes with its %NAME%s expanded, a plain one as stored.

@@ -10,9 +10,7 @@ class LoggedProcesses final : public platform::Processes {
   std::string CommandLineArguments() noexcept override { return processes_.CommandLineArguments(); }
   std::optional<platform::KernelHandle> Start(const std::string& program,
                                               const std::string& commandLine) noexcept override;
-  std::vector<std::string> ProgramSearchFolders() noexcept override {
-    return processes_.ProgramSearchFolders();
-  }
+  platform::SystemFolderSet SystemFolders() noexcept override { return processes_.SystemFolders(); }
   std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept override {
     return processes_.ExpandEnvironment(text);
   }

@@ -66,9 +66,11 @@ std::int16_t ShowBoxWithHelp(const std::string& text, long style, const std::str
   const std::string& shownTitle = TitleOrDefault(title);
   const auto boxStyle = static_cast<std::uint32_t>(style);
   // Written before the box is up: a run that waits on a person shows why in its log.
-  LogEntry([&] {
-    return "box \"" + shownTitle + "\" (style " + std::to_string(boxStyle) + "):\r\n" + text;
-  });
+  LogEntry(
+      [&] {
+        return "box \"" + shownTitle + "\" (style " + std::to_string(boxStyle) + "):\r\n" + text;
+      },
+      LineBreaks::Indented);
   const int answer = UnattendedRun.quiet ? QuietAnswer(boxStyle)
                                          : sys().messageBoxes.Show(text, shownTitle, boxStyle,
                                                                    helpFile, helpContext);

@@ -14,6 +14,9 @@ constexpr std::uint32_t kCreateSubKey = 0x4;
 constexpr std::uint32_t kReadAndWrite = 0x2001F;
 constexpr std::uint32_t kAllAccess = 0xF003F;
 constexpr std::uint32_t kStringBuffer = 260;
+// An environment variable's longest value, 32,767 characters, in the bytes
+// of a double-byte code page.
+constexpr std::uint32_t kLongStringBuffer = 65536;
 
 // A key that closes itself.
 class OpenKey {
@@ -52,18 +55,19 @@ std::uint32_t StringReadMask() {
   return readOnlyWorks || unknown ? kReadOnlyNt5 : kReadWriteLegacy;
 }
 
-// RegReadTypedString, telling also whether the system could look.
+// RegReadTypedString into a buffer of the size given, telling also whether
+// the system could look.
 Presence ReadString(std::uint32_t hive, const std::string& key, const std::string& valueName,
-                    std::string& value, std::uint32_t& type) {
+                    std::uint32_t buffer, std::string& value, std::uint32_t& type) {
   OpenKey k(hive, key, StringReadMask());
   if (!k) return k.failed() ? Presence::Unknown : Presence::Absent;
-  const auto read = sys().registry.QueryValue(k.get(), valueName, kStringBuffer);
+  const auto read = sys().registry.QueryValue(k.get(), valueName, buffer);
   const bool isString =
       read && (read->type == platform::kRegSz || read->type == platform::kRegExpandSz);
   // The value lands in a buffer of NULs: one stored without a terminator
   // still ends at the first NUL after it, unless it fills the whole buffer.
   const bool terminated =
-      isString && (read->data.find('\0') != std::string::npos || read->size < kStringBuffer);
+      isString && (read->data.find('\0') != std::string::npos || read->size < buffer);
   value = terminated ? read->data.substr(0, read->data.find('\0')) : "";
   if (!terminated) return read.failed() ? Presence::Unknown : Presence::Absent;
   type = read->type;
@@ -80,13 +84,18 @@ bool RegReadString(std::uint32_t hive, const std::string& key, const std::string
 
 bool RegReadTypedString(std::uint32_t hive, const std::string& key, const std::string& valueName,
                         std::string& value, std::uint32_t& type) {
-  return ReadString(hive, key, valueName, value, type) == Presence::Present;
+  return ReadString(hive, key, valueName, kStringBuffer, value, type) == Presence::Present;
+}
+
+bool RegReadLongString(std::uint32_t hive, const std::string& key, const std::string& valueName,
+                       std::string& value, std::uint32_t& type) {
+  return ReadString(hive, key, valueName, kLongStringBuffer, value, type) == Presence::Present;
 }
 
 Presence RegStringPresence(std::uint32_t hive, const std::string& key, const std::string& valueName,
                            std::string& value) {
   std::uint32_t type = 0;
-  return ReadString(hive, key, valueName, value, type);
+  return ReadString(hive, key, valueName, kStringBuffer, value, type);
 }
 
 bool RegReadDword(std::uint32_t hive, const std::string& key, const std::string& valueName,

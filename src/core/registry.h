@@ -20,6 +20,11 @@
 // there but the system could not read it; Absent otherwise.
 [[nodiscard]] Presence RegStringPresence(std::uint32_t hive, const std::string& key,
                                          const std::string& valueName, std::string& value);
+// As RegReadTypedString, for a value as long as an environment variable's
+// (a search path), which the system's own settings may hold.
+[[nodiscard]] bool RegReadLongString(std::uint32_t hive, const std::string& key,
+                                     const std::string& valueName, std::string& value,
+                                     std::uint32_t& type);
 // Reads a 32-bit number. value: 0 when the key opened; untouched when it did not.
 [[nodiscard]] bool RegReadDword(std::uint32_t hive, const std::string& key,
                                 const std::string& valueName, std::uint32_t& value);

@@ -8,14 +8,18 @@ bool CheckSingleInstance(const std::string& name) {
   auto& windowing = sys().windowing;
   using Outcome = platform::MutexCreation::Outcome;
   const platform::MutexCreation mutex = windowing.CreateMutex(name, true);
-  if (mutex.outcome == Outcome::AlreadyExisted || mutex.outcome == Outcome::AccessDenied) {
-    if (mutex.handle != 0) windowing.CloseHandle(mutex.handle);
-    windowing.EnumTopLevelWindows(FindPrevInstanceWindow, 1);
-    return false;
+  if (mutex.outcome == Outcome::Created) {
+    GlobalSettings.MutexHandle = mutex.handle;
+    return true;
   }
-  // A mutex that cannot be made at all leaves this copy running as the only one.
-  GlobalSettings.MutexHandle = mutex.handle;
-  return true;
+  // A system out of resources must not keep the set-up from ever running:
+  // this copy goes on as the only one, without the mutex.
+  if (mutex.outcome == Outcome::OutOfResources) return true;
+  // Another copy, or something holding the mutex's name (an event made to
+  // switch the guard off): going on could run two copies at once.
+  if (mutex.handle != 0) windowing.CloseHandle(mutex.handle);
+  windowing.EnumTopLevelWindows(FindPrevInstanceWindow, 1);
+  return false;
 }
 
 // A copy that found another one ends before it makes a window, so a window

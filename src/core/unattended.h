@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
+
+#include "platform/handles.h"
 
 // How a run that was given a "/" switch ends; listed from the mildest to
 // the gravest, and a run ends with the gravest it came to.
@@ -18,7 +21,7 @@ struct UnattendedRunRecord {
   bool switched = false;  // some switch was given: the run ends with an exit code
   bool quiet = false;     // no window and no box: each box is answered without a person
   bool status = false;    // the survey is reported and nothing is changed
-  std::string logPath;    // the log being written, "" when none
+  std::optional<platform::KernelHandle> log;  // the log being written, nullopt when none
   RunOutcome outcome = RunOutcome::Done;
 };
 

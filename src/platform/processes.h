@@ -1,11 +1,18 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/handles.h"
 
 namespace platform {
+
+// The system's own folders, where only an administrator may put a program;
+// "" for one the system does not tell.
+struct SystemFolderSet {
+  std::string system;    // the system folder ("C:\Windows\system32")
+  std::string system16;  // the 16-bit system folder ("C:\Windows\System")
+  std::string windows;   // the Windows folder
+};
 
 class Processes {
  public:
@@ -18,10 +25,8 @@ class Processes {
   // the command line. nullopt when it does not start.
   [[nodiscard]] virtual std::optional<KernelHandle> Start(
       const std::string& program, const std::string& commandLine) noexcept = 0;
-  // Where the system looks for a program after the starting program's folder
-  // and the current directory: the system folder, the 16-bit system folder,
-  // the Windows folder, then each entry of PATH as written there.
-  virtual std::vector<std::string> ProgramSearchFolders() noexcept = 0;
+  // The system folder, the 16-bit system folder and the Windows folder.
+  virtual SystemFolderSet SystemFolders() noexcept = 0;
   // The text with each %NAME% of this process's environment replaced by
   // its value, as the system expands an expandable registry string; a name
   // the environment lacks stays as written. nullopt when it cannot expand.

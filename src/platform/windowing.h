@@ -16,7 +16,9 @@ struct MutexCreation {
     Created,         // this process made it
     AlreadyExisted,  // another holder has it; handle is one more handle to it
     AccessDenied,    // it exists, held where this user may not open it
-    Failed,
+    OtherObject,     // the name is held by an object of another kind (an event, ...)
+    OutOfResources,  // the system has no memory or resources left for it
+    Failed,          // any other failure
   };
   Outcome outcome = Outcome::Failed;
   KernelHandle handle = 0;  // this process's handle, 0 when none

@@ -90,6 +90,7 @@ int FinishRun() noexcept {
       return "exit code " + std::to_string(code) + " (" + OutcomeText(UnattendedRun.outcome) + ")";
     });
   }
+  CloseRunLog();
   Unwrap();
   return code;
 }

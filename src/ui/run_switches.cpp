@@ -94,15 +94,23 @@ std::optional<std::string> LogPath(const std::optional<std::string>& given,
   return std::nullopt;
 }
 
-void StartLog(const Switches& switches, std::vector<std::string>& problems) {
-  if (switches.logs.empty()) return;
+// The log's path as the switches give it; nullopt, with the problem noted, when none.
+std::optional<std::string> GivenLogPath(const Switches& switches,
+                                        std::vector<std::string>& problems) {
+  if (switches.logs.empty()) return std::nullopt;
   if (switches.logs.size() > 1) {
     problems.push_back(LogGivenTwiceMessage());
-    return;
+    return std::nullopt;
   }
-  const auto path = LogPath(switches.logs.front(), problems);
-  if (!path) return;
-  if (!OpenRunLog(*path, RunStartedEntry())) problems.push_back(LogNotWritableMessage(*path));
+  return LogPath(switches.logs.front(), problems);
+}
+
+// Opened once everything else is judged: a run that cannot go on makes no
+// file, and tells a log that is there already why it ended.
+void StartLog(const std::string& path, std::vector<std::string>& problems) {
+  const bool goesOn = problems.empty();
+  if (!OpenRunLog(path, goesOn, RunStartedEntry()) && goesOn)
+    problems.push_back(LogNotWritableMessage(path));
 }
 
 const AppRow* OptionRow(const std::string& word) {
@@ -174,12 +182,13 @@ bool ReadRunSwitches() {
   Switches switches;
   for (std::size_t i = 1; i <= count; ++i) Read(words[i], switches);
   std::vector<std::string> problems = switches.problems;
-  StartLog(switches, problems);
+  const auto logPath = GivenLogPath(switches, problems);
   const std::vector<std::string> rest(words.begin() + 1 + static_cast<std::ptrdiff_t>(count),
                                       words.end());
   // The help stands for the whole run: the words after it are not carried out.
   const auto problem = switches.help ? std::nullopt : WordsProblem(rest, switches);
   if (problem) problems.push_back(*problem);
+  if (logPath) StartLog(*logPath, problems);
   if (!problems.empty()) {
     Report(problems);
     NoteOutcome(RunOutcome::BadSwitches);

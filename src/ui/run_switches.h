@@ -13,10 +13,10 @@
 // A run given any of them ends with an exit code.
 
 // Reads the switches from the process's command line, checks the words that
-// follow them and starts the log. False when the run must end here, having
-// changed nothing: the switches or the words cannot be understood (the
-// problems are in the log and on the console), or the help was asked for
-// and has been shown.
+// follow them and then starts the log. False when the run must end here,
+// having changed nothing: the switches or the words cannot be understood, or
+// the log cannot be opened (the problems are on the console, and in the log
+// when one was there already), or the help was asked for and has been shown.
 [[nodiscard]] bool ReadRunSwitches();
 // Takes the switch words off the front of a list that ParseCommandLine filled.
 void DropSwitchWords(std::vector<std::string>& words);

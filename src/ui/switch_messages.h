@@ -4,6 +4,8 @@
 #include "coordination/app_rows.h"
 
 // What a run told switches it cannot understand says, in the current language.
+// A word of the command line is shown to its 200th character, with every
+// control character written as \uXXXX.
 
 std::string UnknownSwitchMessage(const std::string& word);
 std::string LogGivenTwiceMessage();

@@ -88,11 +88,17 @@ DEPLOYMENT = [
                   second_copies=[{"code": 1618}], exit_code=0,
                   files={PLACED_TEMPLATE: None}, registry={WORD_RECORD: None},
                   changes=Changes())]),
-    Scenario("/quiet without options: no window could be shown, exit 87, the log says why",
+    # A run that cannot go on makes no file: only a log that is there already is told why.
+    Scenario("/quiet without options: no window could be shown, exit 87, and no log is made",
              logged_machine(word_machine()),
              [Run(args=["/quiet", LOG_SWITCH], exit_code=87,
-                  files={PLACED_TEMPLATE: None}, changes=ONLY_THE_LOG,
+                  files={PLACED_TEMPLATE: None, LOG: None}, changes=Changes())]),
+    Scenario("/quiet without options and an earlier log: exit 87, the log says why",
+             logged_machine(word_machine()) + f"file {LOG}\n  an earlier run\n",
+             [Run(args=["/quiet", LOG_SWITCH], exit_code=87,
+                  files={PLACED_TEMPLATE: None}, changes=Changes(changed={LOG: ANY_CONTENT}),
                   files_holding={LOG: [
+                      "an earlier run\r\n",
                       "/quiet needs options that name the applications",
                       "exit code 87 (switches or options that cannot be understood)"]})]),
 ]

@@ -11,6 +11,7 @@ from plugin_scenarios import PLUGINS
 from powerpoint_scenarios import POWERPOINT
 from remove_all_scenarios import REMOVE_ALL
 from startup_scenarios import START_UP
+from trust_scenarios import TRUST
 
 SCENARIOS = (DRIVER + START_UP + DIALOG + COMMAND_LINE + EXCEL + POWERPOINT + PLUGINS +
-             REMOVE_ALL + DEPLOYMENT + HELP_SCENARIOS + HARDENING + LINKS)
+             REMOVE_ALL + DEPLOYMENT + HELP_SCENARIOS + HARDENING + LINKS + TRUST)

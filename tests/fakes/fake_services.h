@@ -59,9 +59,8 @@ class FakeProcesses : public platform::Processes {
   };
   std::string commandLine;
   std::vector<Started> started;
-  // The system folder, the 16-bit system folder, the Windows folder and PATH's entries.
-  std::vector<std::string> searchFolders{"C:\\WINDOWS\\system32", "C:\\WINDOWS\\System",
-                                         "C:\\WINDOWS"};
+  platform::SystemFolderSet systemFolders{"C:\\WINDOWS\\system32", "C:\\WINDOWS\\System",
+                                          "C:\\WINDOWS"};
   int waits = 0;
   std::set<platform::KernelHandle> open;
   // The process's environment, by name as written; names match without regard to case.
@@ -77,9 +76,9 @@ class FakeProcesses : public platform::Processes {
   }
   std::optional<platform::KernelHandle> Start(const std::string& program,
                                               const std::string& line) noexcept override;
-  std::vector<std::string> ProgramSearchFolders() noexcept override {
-    faults_.Record(Operation::ProcessesProgramSearchFolders);
-    return searchFolders;
+  platform::SystemFolderSet SystemFolders() noexcept override {
+    faults_.Record(Operation::ProcessesSystemFolders);
+    return systemFolders;
   }
   std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept override;
   // A wait that fails returns at once, as WaitForSingleObject does.

@@ -45,6 +45,8 @@ platform::MutexCreation FakeWindowing::CreateMutex(const std::string& name, bool
   using Outcome = platform::MutexCreation::Outcome;
   if (faults_.ShouldFail(Operation::WindowingCreateMutex, name)) return {Outcome::Failed, 0};
   if (othersMutexes.count(name)) return {Outcome::AccessDenied, 0};
+  if (otherObjects.count(name)) return {Outcome::OtherObject, 0};
+  if (outOfResources) return {Outcome::OutOfResources, 0};
   const bool existed = mutexes_.count(name) > 0;
   ++mutexes_[name];
   handles_[nextHandle_] = name;

@@ -33,6 +33,10 @@ class FakeWindowing : public platform::Windowing {
   bool MutexExists(const std::string& name) const { return mutexes_.count(name) > 0; }
   // Mutexes another user's copy holds: they cannot be opened from here.
   std::set<std::string> othersMutexes;
+  // Names held by objects of another kind (an event): no mutex can have them.
+  std::set<std::string> otherObjects;
+  // The system has no resources left for a new mutex.
+  bool outOfResources = false;
   std::size_t OpenHandleCount() const { return handles_.size(); }
 
   bool refuseForeground = false;

@@ -264,7 +264,7 @@ void FuzzMachine::MakeStandardUser() {
   for (const Operation operation :
        {Operation::FilesPlaceCopy, Operation::FilesDeleteFile, Operation::FilesDeleteFileBelow,
         Operation::FilesCreateFolder, Operation::FilesDeleteFolderTree,
-        Operation::LogOutputAppendToFile}) {
+        Operation::LogOutputOpenLog}) {
     machine.faults.FailWhen(operation, programFolders);
   }
 }

@@ -134,6 +134,9 @@ void JudgeTelling(const EntryOperation& entry, const RunResult& run, const RunRe
       }
       break;
     case Telling::Boxes:
+      // A copy that cannot make its single-instance mutex takes another copy
+      // to be running, and ends without a word as a second copy does.
+      j.stopped = Failed(run, fakes::Operation::WindowingCreateMutex);
       break;
     case Telling::ExitCode:
       if (outcome.exitCode == kExitFailed) {
@@ -186,7 +189,9 @@ bool DiscoveryFailed(const RunResult& run, AppKind app) {
         return argument.find(finding->product) != std::string::npos &&
                argument.find(finding->key) != std::string::npos;
       case fakes::Operation::FilesFullPathName:
-        return finding->folder && argument == fakes::Folded(finding->folder);
+        // Making the folder full asks once more, for a file named in it.
+        return finding->folder && (argument == fakes::Folded(finding->folder) ||
+                                   argument == fakes::Folded(finding->folder) + "\\name");
       case fakes::Operation::FilesFindEntry:
         return finding->programFile && endsWith(argument, finding->programFile);
       default:

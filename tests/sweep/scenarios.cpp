@@ -370,7 +370,7 @@ const std::vector<EntryOperation>& EntryOperations() {
       // The fixture's settings stand for discovery: nothing to go unfound.
       ByBoxes("RemoveAllCoordinations", Making<RemoveAllScenario>(), kRemove, 0),
       // An application unfound has no box to tick.
-      ByBoxes("MainDialog", Making<DialogScenario>(), kInstall, 14),
+      ByBoxes("MainDialog", Making<DialogScenario>(), kInstall, 16),
       // Every application named on the command line is looked for, and one
       // unfound is told; the removal of everything passes over one unfound.
       // Its quiet run, after a set-up with records of folders of their own,
@@ -386,9 +386,9 @@ const std::vector<EntryOperation>& EntryOperations() {
       ByExitCode("MainUAllAfterOwnFolder",
                  Making<SwitchedScenario>(quietly + "U-All", quietly + intoOwnFolder,
                                           RemovingEverything(), kPelixRemoveAll),
-                 kRemove, kQuiet, 14),
+                 kRemove, kQuiet, 16),
       ByExitCode("MainUAllGuardRetry", Making<GuardScenario>(log.substr(1) + " U-All"), kRemove,
-                 kShowingBoxes, 14),
+                 kShowingBoxes, 16),
       // Word unfound is not guarded: the removal goes on and passes it over.
       ByExitCode("MainUAllGuardQuiet", Making<GuardScenario>(quietly + "U-All"), kRemove, kQuiet, 2,
                  Ending::Stopped),

@@ -45,9 +45,9 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
       {"C:/Add ins/.", "C:\\Add ins", "C:\\Add ins"},
       {"C:\\Add ins. ", "C:\\Add ins", "C:\\Add ins"},
       // A name of periods loses one each time the system makes the path full,
-      // until it climbs: the folder is where that ends.
-      {"Addins...\\", system + "\\Addins", "D:\\Work\\Here\\Addins"},
-      {"..\\...\\", "C:\\Program Files\\Meridon", std::nullopt},
+      // until it climbs: what it would fold again names no folder.
+      {"Addins...\\", std::nullopt, std::nullopt},
+      {"..\\...\\", std::nullopt, std::nullopt},
       {kShare, kShare, kShare},
       {"//server/share/Addins/", kShare, kShare},
       // What names a drive, the root of a drive or share, a device, or nothing.
@@ -68,12 +68,23 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
       {"\\\\.\\C:", std::nullopt, std::nullopt},
       {"", std::nullopt, std::nullopt},
       {"   ", std::nullopt, std::nullopt},
-      // No file name holds a quote: every use of it fails, and says so with the text.
-      {"\"D:\\Startup\"", "\"D:\\Startup\"", "\"D:\\Startup\""},
-      {"Add|ins", "Add|ins", "Add|ins"},
-      // A name no file may hold that a ".." takes out again is gone from the full path.
-      {"Add|ins\\..", system, "D:\\Work\\Here"},
-      {"Add\x01ins\\..\\Addins", system + "\\Addins", "D:\\Work\\Here\\Addins"},
+      // A character no file name holds names no folder, though "\.." would fold it away.
+      {"\"D:\\Startup\"", std::nullopt, std::nullopt},
+      {"C:\\<\\..", std::nullopt, std::nullopt},
+      {"C:\\>\\..", std::nullopt, std::nullopt},
+      {"C:\\\t\\..", std::nullopt, std::nullopt},
+      {"C:\\\"\\..", std::nullopt, std::nullopt},
+      {"C:\\?\\..", std::nullopt, std::nullopt},
+      {"C:\\*\\..", std::nullopt, std::nullopt},
+      {"C:\\|\\..", std::nullopt, std::nullopt},
+      {"C:\\Add\x01ins", std::nullopt, std::nullopt},
+      {"\\??\\C:\\", std::nullopt, std::nullopt},
+      {"\\??\\C:\\Addins", std::nullopt, std::nullopt},
+      {"C:\\Addins:stream", std::nullopt, std::nullopt},
+      {"Addins:", std::nullopt, std::nullopt},
+      {"\\\\server\\share\\<\\..\\Addins", std::nullopt, std::nullopt},
+      // A folder name the system cuts again each time round ("...." to "..." to "..").
+      {"Addins\\....\\x", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FullFolder(c.text), c.setting) << c.text;
@@ -254,6 +265,55 @@ TEST_F(CommandLineFolderTest, AFolderThatNamesNoneGetsTheApplicationsNoFolderMes
             "VELTA/PowerPoint Translation installation failed.\r\n"
             "Please refer to [Precaution on Installing Application Translation] in Help.");
   EXPECT_FALSE(AddinAtARoot());
+}
+
+// The system folds "C:\\<\\.." to the root of C: when it opens a file below
+// it: a setting, a record or a word holding such a character names no folder,
+// and a user's file at the root stays whatever the run.
+TEST_F(CommandLineFolderTest, ACharacterNoFileNameHoldsLeadsNeverToTheRoot) {
+  const std::string userStartup =
+      "C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\Startup";
+  const std::string placed = userStartup + "\\VELTA130.dot";
+  const std::string options = "HKCU\\Software\\Microsoft\\Office\\11.0\\Word\\Options";
+  machine.files.AddFolder(userStartup);
+  machine.files.AddFile("C:\\VELTA130.dot", "a file of the user's");
+  const std::string noStartupFolder =
+      "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
+      "is not configured.";
+  const std::string settingsProblem = "A problem was found in Word environment settings.";
+  // STARTUP-PATH that names no folder is not set: the user's Startup folder serves.
+  for (const char* value : {"C:\\<\\..", "C:\\\t\\..", "C:\\\"\\..", "C:\\?\\..", "\\??\\C:\\"}) {
+    SCOPED_TRACE(std::string("STARTUP-PATH ") + value);
+    machine.registry.SetString(options, "STARTUP-PATH", value);
+    Start("-W");
+    EXPECT_EQ(machine.files.Content(placed), "shipped");
+    Start("U -W");
+    EXPECT_FALSE(machine.files.Exists(placed));
+    EXPECT_TRUE(machine.messageBoxes.shown.empty());
+    EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "a file of the user's");
+  }
+  machine.registry.SetString(options, "STARTUP-PATH", "");  // not set
+  {
+    SCOPED_TRACE("-W \"C:\\<\\..\"");
+    Start("-W \"C:\\<\\..\"");
+    ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
+    EXPECT_TRUE(machine.messageBoxes.shown[0].text.starts_with(noStartupFolder));
+    EXPECT_EQ(Record("MS-Word"), std::nullopt);
+    EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "a file of the user's");
+  }
+  {
+    SCOPED_TRACE("the record MS-Word = C:\\\"\\..");
+    machine.registry.SetString(kRecordKey, "MS-Word", "C:\\\"\\..");
+    Start("-W");  // takes away what the record names first: nothing
+    EXPECT_EQ(machine.files.Content(placed), "shipped");
+    EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "a file of the user's");
+    machine.registry.SetString(kRecordKey, "MS-Word", "C:\\\"\\..");
+    Start("U -W");
+    ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
+    EXPECT_TRUE(machine.messageBoxes.shown[0].text.starts_with(settingsProblem))
+        << machine.messageBoxes.shown[0].text;
+    EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "a file of the user's");
+  }
 }
 
 // A record names what an earlier run installed: one that names no folder

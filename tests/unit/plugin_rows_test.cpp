@@ -14,6 +14,7 @@ class PluginRowsTest : public PluginTest {
   PluginRowsTest() {
     InstallProduct();
     static_cast<void>(machine.files.SetCurrentDirectory(kSystemFolder));
+    App.ProductFolder = kSystemFolder;  // as start-up leaves it
     machine.files.AddFile(kInstaller);
     machine.registry.SetString("HKLM\\Software\\Meridon\\PELIX\\9.0\\APPPATH", "", "C:\\PELIX");
     App.Title = "Setup Application Translation";

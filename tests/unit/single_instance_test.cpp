@@ -2,6 +2,7 @@
 
 #include "machine_test.h"
 #include "startup/main.h"
+#include "startup/unattended_run.h"
 
 namespace {
 
@@ -130,8 +131,9 @@ TEST_F(SingleInstanceTest, AnUnmarkedOtherCopyIsNotActivatedButThisOneStillEnds)
   EXPECT_TRUE(machine.components.calls.empty());
 }
 
-TEST_F(SingleInstanceTest, WithoutAMutexTheCopyRunsOnAsTheOnlyOne) {
-  machine.faults.Fail(fakes::Operation::WindowingCreateMutex);
+// A system out of resources must not keep the set-up from running at all.
+TEST_F(SingleInstanceTest, WithoutResourcesForAMutexTheCopyRunsOnAsTheOnlyOne) {
+  machine.windowing.outOfResources = true;
   Main();
   EXPECT_EQ(GlobalSettings.MutexHandle, 0u);
   EXPECT_TRUE(GlobalSettings.WordComponent) << "start-up went on to the components";
@@ -148,5 +150,53 @@ TEST_F(SingleInstanceTest, AStartAfterTheFirstCopyClosedSucceeds) {
   EXPECT_TRUE(machine.windowing.calls.empty()) << "no other copy was brought forward";
   EXPECT_TRUE(machine.messageBoxes.shown.empty());
 }
+
+// What the attempt to make the mutex came to decides: only a mutex of its own,
+// or a system out of resources, lets this copy go on. Anything else may be
+// another copy, or something holding the name to switch the guard off: this
+// copy ends without a word, with 1618 when a switch was given.
+struct MutexCase {
+  const char* name;
+  void (*arrange)(fakes::FakeMachine&);
+  bool goesOn;
+};
+
+class MutexOutcomeTest : public SingleInstanceTest,
+                         public testing::WithParamInterface<MutexCase> {};
+
+TEST_P(MutexOutcomeTest, DecidesWhetherThisCopyGoesOn) {
+  GetParam().arrange(machine);
+  machine.processes.commandLine = "/status -W";
+  Main();
+  const int code = FinishRun();
+  EXPECT_TRUE(machine.messageBoxes.shown.empty());
+  EXPECT_FALSE(machine.formHost.created);
+  if (GetParam().goesOn) {
+    EXPECT_EQ(code, 1) << "the report was made: Word is not coordinated";
+    EXPECT_NE(machine.logOutput.console.find("Word (-W)"), std::string::npos);
+  } else {
+    EXPECT_EQ(code, 1618);
+    EXPECT_TRUE(machine.components.calls.empty()) << "this copy stopped before any work";
+    EXPECT_EQ(machine.logOutput.console, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, MutexOutcomeTest,
+    testing::Values(
+        MutexCase{"Made", [](fakes::FakeMachine&) {}, true},
+        MutexCase{"OutOfResources",
+                  [](fakes::FakeMachine& m) { m.windowing.outOfResources = true; }, true},
+        MutexCase{"AnotherCopyHoldsIt", [](fakes::FakeMachine& m) { m.windowing.AddMutex(kName); },
+                  false},
+        MutexCase{"AnotherUsersCopyHoldsIt",
+                  [](fakes::FakeMachine& m) { m.windowing.othersMutexes.insert(kName); }, false},
+        MutexCase{"AnEventHasItsName",
+                  [](fakes::FakeMachine& m) { m.windowing.otherObjects.insert(kName); }, false},
+        MutexCase{
+            "ItCannotBeMade",
+            [](fakes::FakeMachine& m) { m.faults.Fail(fakes::Operation::WindowingCreateMutex); },
+            false}),
+    [](const testing::TestParamInfo<MutexCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST_F(UnattendedTest, QuietRemovalOfEverythingBeforeARunningWordWritesMinusOneA
 // What each box gets when nobody is there, and what the log keeps of it.
 TEST_F(UnattendedTest, QuietAnswersEachBoxAndLogsItsTitleTextAndAnswer) {
   UnattendedRun.quiet = true;
-  ASSERT_TRUE(OpenRunLog(kLog, "start"));
+  ASSERT_TRUE(OpenRunLog(kLog, true, "start"));
   struct Case {
     long style;
     int answer;
@@ -227,7 +227,7 @@ TEST_F(UnattendedTest, QuietAnswersEachBoxAndLogsItsTitleTextAndAnswer) {
 }
 
 TEST_F(UnattendedTest, APersonsAnswerIsLoggedToo) {
-  ASSERT_TRUE(OpenRunLog(kLog, "start"));
+  ASSERT_TRUE(OpenRunLog(kLog, true, "start"));
   machine.messageBoxes.answers = {platform::kIdNo};
   EXPECT_EQ(ShowBox("Remove?", 68, "Q"), platform::kIdNo);
   EXPECT_EQ(machine.messageBoxes.shown.size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(UnattendedTest, TheFirstEntryNamesTheVersionTheUserAndTheRights) {
 
 // Each change with its full path and its outcome.
 TEST_F(UnattendedTest, TheLoggedServicesTellEachChangeWithItsFullPathAndOutcome) {
-  ASSERT_TRUE(OpenRunLog(kLog, "start"));
+  ASSERT_TRUE(OpenRunLog(kLog, true, "start"));
   LoggedRegistry registry(machine.registry);
   LoggedFileSystem files(machine.files);
   LoggedProcesses processes(machine.processes);
@@ -359,7 +359,7 @@ TEST_F(UnattendedTest, ALogThatCannotBeWrittenAnyMoreDoesNotStopTheRun) {
   machine.processes.commandLine = "/quiet /log:C:\\Logs\\linkprep.log -W";
   // Writable at the start, refused from then on.
   int writes = 0;
-  machine.faults.FailWhen(fakes::Operation::LogOutputAppendToFile,
+  machine.faults.FailWhen(fakes::Operation::LogOutputAppendToLog,
                           [&](const std::string&) { return ++writes > 1; });
   Restart();
   Main();
@@ -407,7 +407,12 @@ TEST_F(UnattendedTest, StatusReportsEachApplicationToTheConsoleAndChangesNothing
   EXPECT_EQ(Run("/status"), 0);
 }
 
-TEST_F(UnattendedTest, ProblemsGoToTheConsoleWithTheUsageAndToTheLog) {
+// A run that cannot go on makes no file: a log that is there already is told why.
+TEST_F(UnattendedTest, ProblemsGoToTheConsoleWithTheUsageAndToALogThatIsThere) {
+  EXPECT_EQ(Run("/quiet /log:C:\\Logs\\linkprep.log /x"), 87);
+  EXPECT_FALSE(machine.files.Exists(kLog)) << "no log is made";
+  machine.logOutput.console.clear();
+  machine.files.AddFile(kLog, "an earlier run\r\n");
   EXPECT_EQ(Run("/quiet /log:C:\\Logs\\linkprep.log /x"), 87);
   const std::string usage =
       "Usage: linkprep.exe [/quiet] [/log[:PATH]] [/status] [U | U-All] [-W [FOLDER]] "

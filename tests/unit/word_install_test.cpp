@@ -251,13 +251,6 @@ const InstallFailure kInstallFailures[] = {
                             "STARTUP-PATH", "D:\\Gone\\");
      },
      InstallationFailedEnglish("D:\\Gone"), InstallationFailedJapanese("D:\\Gone")},
-    {"QuotedOptionFolder",
-     [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
-       m.files.AddFolder("D:\\Startup");
-       m.registry.SetString("HKCU\\Software\\Microsoft\\Office\\11.0\\Word\\Options",
-                            "STARTUP-PATH", "\"D:\\Startup\"");
-     },
-     InstallationFailedEnglish("\"D:\\Startup\""), InstallationFailedJapanese("\"D:\\Startup\"")},
     {"RecordFailed", [](fakes::FakeMachine&, GlobalSettingsRecord& s) { s.CmdLineMode = true; },
      "The registration of the installation pass of the VELTA/Word Translation failed.",
      "VELTA/Word 連携翻訳のｲﾝｽﾄｰﾙﾊﾟｽの登録に失敗しました。"},

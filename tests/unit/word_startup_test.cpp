@@ -55,14 +55,15 @@ TEST_F(WordStartupTest, EachRoutineConsultsItsOwnFoldersAndCleansThemItsOwnWay) 
        "D:\\Startup",
        {"D:\\Startup\\VELTA130.dot"},
        {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", install + "\\OLD.DOT"}},
-      {"quoted option: only the search strips the quotes",
+      // No folder's name holds a quote: only the search, which strips them, finds one.
+      {"quoted option: names no folder but for the search",
        "11.0",
        0,
        "\"D:\\Startup\\\"",
        office,
        appData,
-       "\"D:\\Startup\\\"",
-       {"\"D:\\Startup\\\"\\VELTA130.dot"},
+       user,
+       {install + "\\VELTA130.dot"},
        {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", install + "\\OLD.DOT"}},
       {"option folder whatever the layout, made full",
        "8.0",
@@ -136,14 +137,14 @@ TEST_F(WordStartupTest, EachRoutineConsultsItsOwnFoldersAndCleansThemItsOwnWay) 
        user,
        {install + "\\VELTA130.dot"},
        {user + "\\OLD.DOT", install + "\\OLD.DOT"}},
-      {"quoted-empty settings: only the search sees they are empty",
+      {"quoted-empty settings name no folder",
        "11.0",
        1,
        "\"\"",
        "\"\"",
        appData,
-       "\"\"",
-       {"\"\"\\VELTA130.dot"},
+       "",
+       {},
        {user + "\\OLD.DOT"}},
       {"nothing known", "11.0", 0, std::nullopt, std::nullopt, std::nullopt, "", {}, {}},
   };
@@ -160,15 +161,17 @@ TEST_F(WordStartupTest, EachRoutineConsultsItsOwnFoldersAndCleansThemItsOwnWay) 
   }
 }
 
-// A STARTUP-PATH that names only a drive or its root names no folder, as an
-// empty one: the user Startup folder is Word's then, and no template at the
-// root of a drive is ever looked at or taken away.
+// A STARTUP-PATH that names only a drive or its root, or holds a character no
+// file name may hold ("C:\<\.." is the root of C: to the system), names no
+// folder, as an empty one: the user Startup folder is Word's then, and no
+// template at the root of a drive is ever looked at or taken away.
 TEST_F(WordStartupTest, AStartupPathThatNamesNoFolderIsAsAnEmptyOne) {
   const std::string user = kUserStartup;
   const std::string install = kInstallStartup;
   machine.files.AddFile("C:\\VELTA130.dot", "the user's");
   machine.files.AddFile("C:\\OLD.DOT", "the user's");
-  for (const char* option : {"C:\\", "\\", "/", "C:", "C:\\Program Files\\..\\"}) {
+  for (const char* option : {"C:\\", "\\", "/", "C:", "C:\\Program Files\\..\\", "C:\\<\\..",
+                             "C:\\?\\..", "\\??\\C:\\", "C:\\\"\\.."}) {
     Configure("11.0", 0, option, kOfficeFolder,
               "C:\\Documents and Settings\\user\\Application Data");
     EXPECT_EQ(GetWordStartupPath(), user) << option;

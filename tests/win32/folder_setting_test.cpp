@@ -61,12 +61,15 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
       {drive, std::nullopt, std::nullopt},
       {"\\\\server\\share", std::nullopt, std::nullopt},
       {"CON", std::nullopt, std::nullopt},
-      {"\"" + root + "\"", "\"" + root + "\"", "\"" + root + "\""},
-      // A name no file may hold, taken out again by a "..".
-      {"Add|ins\\..", root + "\\current", root + "\\start"},
-      // A name of periods loses one each time the path is made full, until it climbs.
-      {"Addins...\\", root + "\\current\\Addins", root + "\\start\\Addins"},
-      {"x\\...\\", root + "\\current", root + "\\start"},
+      // What the system would still fold names none: a quote, "C:\<\..", "\??\C:\",
+      // a name of periods that Wine cuts to ".." once more each time round.
+      {"\"" + root + "\"", std::nullopt, std::nullopt},
+      {drive + "\\<\\..", std::nullopt, std::nullopt},
+      {"\\??\\" + drive + "\\", std::nullopt, std::nullopt},
+      {root + "\\....\\x", std::nullopt, std::nullopt},
+      // A name ending in periods that the system cuts again each round names none.
+      {"Addins...\\", std::nullopt, std::nullopt},
+      {"x\\...\\", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FullFolder(c.text), c.setting) << c.text;

@@ -11,6 +11,15 @@ namespace {
 
 using win32::ToUtf16;
 
+// Writes into the pipe until it is full, then waits there until the pipe goes.
+DWORD WINAPI FillPipe(void* pipe) {
+  const std::string bytes(1 << 20, 'x');
+  DWORD written = 0;
+  WriteFile(static_cast<HANDLE>(pipe), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+            nullptr);
+  return 0;
+}
+
 class LogOutputTest : public testing::Test {
  protected:
   // Starts this test program with the variable set; its exit code.
@@ -39,28 +48,44 @@ class LogOutputTest : public testing::Test {
   const std::string program_ = win32_tests::TestProgramFolder() + "\\linkprep_win32_tests.exe";
 };
 
-TEST_F(LogOutputTest, AppendMakesTheFileAndAddsToItsEndByteForByte) {
+TEST_F(LogOutputTest, AppendAddsToTheEndByteForByte) {
   const std::string log = scratch_ / "ログ.log";
-  EXPECT_TRUE(output_.AppendToFile(log, "first 連携翻訳\r\n"));
-  EXPECT_TRUE(output_.AppendToFile(log, "second\r\n"));
-  EXPECT_EQ(win32_tests::ReadBytes(log), "first 連携翻訳\r\nsecond\r\n");
+  const auto opened = output_.OpenLog(log, true);
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(output_.AppendToLog(*opened, "first 連携翻訳\r\n"));
+  // Another copy writing to the same log between two lines is never overwritten.
+  const auto other = output_.OpenLog(log, false);
+  ASSERT_TRUE(other);
+  EXPECT_TRUE(output_.AppendToLog(*other, "other\r\n"));
+  output_.CloseLog(*other);
+  EXPECT_TRUE(output_.AppendToLog(*opened, "second\r\n"));
+  output_.CloseLog(*opened);
+  EXPECT_EQ(win32_tests::ReadBytes(log), "first 連携翻訳\r\nother\r\nsecond\r\n");
 }
 
-TEST_F(LogOutputTest, AppendRefusesWhatCannotBeWritten) {
-  win32_tests::WriteBytes(scratch_ / "read-only.log", "kept");
-  ASSERT_TRUE(
-      SetFileAttributesW(ToUtf16(scratch_ / "read-only.log").c_str(), FILE_ATTRIBUTE_READONLY));
+// While the run holds its log, nothing can be put in its place: the log can
+// be neither moved away nor deleted, and every line goes to that one file.
+TEST_F(LogOutputTest, NothingCanBePutInPlaceOfAnOpenLog) {
+  const std::string log = scratch_ / "run.log";
+  const auto opened = output_.OpenLog(log, true);
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(output_.AppendToLog(*opened, "first\r\n"));
+  EXPECT_FALSE(MoveFileW(ToUtf16(log).c_str(), ToUtf16(scratch_ / "moved.log").c_str()));
+  EXPECT_FALSE(DeleteFileW(ToUtf16(log).c_str()));
+  EXPECT_TRUE(output_.AppendToLog(*opened, "second\r\n"));
+  output_.CloseLog(*opened);
+  EXPECT_EQ(win32_tests::ReadBytes(log), "first\r\nsecond\r\n");
+}
+
+TEST_F(LogOutputTest, ALogHeldWithoutSharingIsRefused) {
   win32_tests::WriteBytes(scratch_ / "held.log", "kept");
-  const win32::UniqueFile held(CreateFileW(ToUtf16(scratch_ / "held.log").c_str(), GENERIC_READ, 0,
-                                           nullptr, OPEN_EXISTING, 0, nullptr));
-  ASSERT_TRUE(held);
-  EXPECT_FALSE(output_.AppendToFile(scratch_ / "missing\\run.log", "x"));
-  EXPECT_FALSE(output_.AppendToFile(scratch_.Path(), "x")) << "a folder";
-  EXPECT_FALSE(output_.AppendToFile(scratch_ / "read-only.log", "x"));
-  EXPECT_FALSE(output_.AppendToFile(scratch_ / "held.log", "x")) << "held without sharing";
-  EXPECT_EQ(GetFileAttributesW(ToUtf16(scratch_ / "missing").c_str()), INVALID_FILE_ATTRIBUTES)
-      << "the folder is never made";
-  EXPECT_EQ(win32_tests::ReadBytes(scratch_ / "read-only.log"), "kept");
+  {
+    const win32::UniqueFile held(CreateFileW(ToUtf16(scratch_ / "held.log").c_str(), GENERIC_READ,
+                                             0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(output_.OpenLog(scratch_ / "held.log", true));
+  }
+  EXPECT_EQ(win32_tests::ReadBytes(scratch_ / "held.log"), "kept");
 }
 
 TEST_F(LogOutputTest, TheTemporaryFolderExistsAndHasNoTrailingSeparator) {
@@ -92,6 +117,27 @@ TEST_F(LogOutputTest, ConsoleTextGoesToTheStandardOutputTheStarterRedirected) {
   EXPECT_EQ(RunChild(win32_tests::kConsoleTextVariable, "Word (-W)：連携済み\r\n", file.Get()), 0u);
   file.Reset();
   EXPECT_EQ(win32_tests::ReadBytes(out), "Word (-W)：連携済み\r\n");
+}
+
+// A starter that never reads the pipe it gave for the output: the write is
+// given up after a few seconds, and the program goes on.
+TEST_F(LogOutputTest, AWriteToAPipeNobodyReadsIsGivenUp) {
+  SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+  HANDLE reader = nullptr;
+  HANDLE writer = nullptr;
+  ASSERT_TRUE(CreatePipe(&reader, &writer, &inheritable, 0));
+  const win32::UniqueHandle readEnd(reader);
+  const win32::UniqueHandle writeEnd(writer);
+  const win32::UniqueHandle filler(CreateThread(nullptr, 0, FillPipe, writer, 0, nullptr));
+  ASSERT_TRUE(filler);
+  EXPECT_EQ(WaitForSingleObject(filler.Get(), 1000), static_cast<DWORD>(WAIT_TIMEOUT))
+      << "the pipe is full";
+  const ULONGLONG started = GetTickCount64();
+  EXPECT_EQ(RunChild(win32_tests::kConsoleTextVariable, "nobody reads this\r\n", writer), 1u);
+  const ULONGLONG took = GetTickCount64() - started;
+  EXPECT_GE(took, 4000u);
+  EXPECT_LT(took, 30000u);
+  CancelSynchronousIo(filler.Get());
 }
 
 // Started from a console, the program writes on it; started from none, the

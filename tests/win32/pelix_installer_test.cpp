@@ -130,12 +130,14 @@ TEST_F(PelixInstallerOnJapaneseSystemTest, AddsAndRemovesItsEntryAndLogsEachComm
             "pinstall.exe -S -u -NC\r\n");
 }
 
-// The program finds the installer itself, in the current folder, and starts
-// it by that path with the command line the installer expects; the survey
-// then sees what it did.
+// The program finds the installer itself, in the product's system folder, and
+// starts it by that path with the command line the installer expects; the
+// survey then sees what it did.
 TEST_F(PelixInstallerOnJapaneseSystemTest, TheProgramRunsItAndTheSurveySeesTheEntry) {
   win32::Win32Platform machine;
   platform::Install(&machine.services);
+  App = {};
+  App.ProductFolder = system_;
   GlobalSettings = {};
   GlobalSettings.PelixVersion = "9.0";
   std::string message = "untouched";
@@ -154,6 +156,7 @@ TEST_F(PelixInstallerOnJapaneseSystemTest, TheProgramRunsItAndTheSurveySeesTheEn
   EXPECT_EQ(message, "untouched");
   EXPECT_EQ(Log(), "pinstall.exe -S\r\npinstall.exe -S -u -NC\r\n");
   GlobalSettings = {};
+  App = {};
 }
 
 TEST_F(PelixInstallerOnJapaneseSystemTest, EditsTheMenuFileWhateverItHolds) {

@@ -102,20 +102,15 @@ TEST_F(ProcessesTest, ExpandEnvironmentReplacesTheNamesTheProcessHas) {
   EXPECT_EQ(processes_.ExpandEnvironment(""), "");
 }
 
-TEST_F(ProcessesTest, SearchFoldersAreTheSystemsThenPathAsWritten) {
+TEST_F(ProcessesTest, TheSystemFoldersAreTheSystemsOwn) {
   wchar_t system[MAX_PATH] = {};
   wchar_t windows[MAX_PATH] = {};
   ASSERT_NE(GetSystemDirectoryW(system, MAX_PATH), 0u);
   ASSERT_NE(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
-  std::wstring saved(GetEnvironmentVariableW(L"PATH", nullptr, 0), L'\0');
-  saved.resize(GetEnvironmentVariableW(L"PATH", saved.data(), static_cast<DWORD>(saved.size())));
-  SetEnvironmentVariableW(L"PATH", L"C:\\Tools;;\"C:\\PELIX Tools\";bin;");
-  const std::vector<std::string> folders = processes_.ProgramSearchFolders();
-  SetEnvironmentVariableW(L"PATH", saved.c_str());
-  const std::string windowsFolder = win32::ToUtf8(windows);
-  EXPECT_EQ(folders, (std::vector<std::string>{win32::ToUtf8(system), windowsFolder + "\\System",
-                                               windowsFolder, "C:\\Tools", "",
-                                               "\"C:\\PELIX Tools\"", "bin"}));
+  const platform::SystemFolderSet folders = processes_.SystemFolders();
+  EXPECT_EQ(folders.system, win32::ToUtf8(system));
+  EXPECT_EQ(folders.system16, win32::ToUtf8(windows) + "\\System");
+  EXPECT_EQ(folders.windows, win32::ToUtf8(windows));
 }
 
 // The account as the system names it, its domain or machine first: the

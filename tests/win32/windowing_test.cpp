@@ -34,15 +34,15 @@ TEST(WindowingMutexTest, ACreateTellsWhetherTheMutexExistedWhileAnyHandleIsOpen)
   windowing.CloseHandle(again.handle);
 }
 
-// A name that is taken by another kind of object cannot be a mutex: a failure,
-// not another copy.
-TEST(WindowingMutexTest, ANameHeldByAnEventIsAFailure) {
+// A name that is taken by another kind of object cannot be a mutex: the
+// system says "invalid handle", which is told apart from other failures.
+TEST(WindowingMutexTest, ANameHeldByAnEventIsAnotherObjects) {
   win32::Win32Windowing windowing;
   const std::wstring name = L"LinkPrepWin32Tests.Event." + std::to_wstring(GetCurrentProcessId());
   const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, name.c_str());
   ASSERT_NE(event, nullptr);
   const auto created = windowing.CreateMutex(win32::ToUtf8(name), true);
-  EXPECT_EQ(created.outcome, Outcome::Failed);
+  EXPECT_EQ(created.outcome, Outcome::OtherObject);
   EXPECT_EQ(created.handle, 0u);
   CloseHandle(event);
 }

@@ -5,7 +5,10 @@ namespace win32 {
 
 class Win32LogOutput final : public platform::LogOutput {
  public:
-  bool AppendToFile(const std::string& path, const std::string& text) noexcept override;
+  std::optional<platform::KernelHandle> OpenLog(const std::string& path,
+                                                bool create) noexcept override;
+  bool AppendToLog(platform::KernelHandle log, const std::string& text) noexcept override;
+  void CloseLog(platform::KernelHandle log) noexcept override;
   bool WriteToConsole(const std::string& text) noexcept override;
   platform::LocalTime Now() noexcept override;
   std::optional<std::string> TempFolder() noexcept override;
@@ -15,6 +18,7 @@ class Win32LogOutput final : public platform::LogOutput {
   bool HasParentConsole() noexcept;
 
   Console console_ = Console::NotAsked;
+  bool consoleGivenUp_ = false;  // a write did not end in time: no more are tried
 };
 
 }  // namespace win32

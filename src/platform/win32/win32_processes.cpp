@@ -55,21 +55,11 @@ std::wstring SystemFolder(UINT(WINAPI* call)(LPWSTR, UINT)) {
 
 }  // namespace
 
-std::vector<std::string> Win32Processes::ProgramSearchFolders() noexcept {
-  std::vector<std::string> folders;
+platform::SystemFolderSet Win32Processes::SystemFolders() noexcept {
   const std::wstring windows = SystemFolder(GetWindowsDirectoryW);
-  folders.push_back(ToUtf8(SystemFolder(GetSystemDirectoryW)));
   // The 16-bit system folder has no call of its own: it is System in the Windows folder.
-  folders.push_back(windows.empty() ? "" : ToUtf8(windows + L"\\System"));
-  folders.push_back(ToUtf8(windows));
-  std::wstring path(GetEnvironmentVariableW(L"PATH", nullptr, 0), L'\0');
-  path.resize(GetEnvironmentVariableW(L"PATH", path.data(), static_cast<DWORD>(path.size())));
-  for (std::size_t start = 0; start < path.size();) {
-    const std::size_t end = std::min(path.find(L';', start), path.size());
-    folders.push_back(ToUtf8(std::wstring_view(path).substr(start, end - start)));
-    start = end + 1;
-  }
-  return folders;
+  return {ToUtf8(SystemFolder(GetSystemDirectoryW)),
+          windows.empty() ? "" : ToUtf8(windows + L"\\System"), ToUtf8(windows)};
 }
 
 std::optional<std::string> Win32Processes::ExpandEnvironment(const std::string& text) noexcept {

@@ -10,7 +10,7 @@ class Win32Processes final : public platform::Processes {
   std::string CommandLineArguments() noexcept override;
   std::optional<platform::KernelHandle> Start(const std::string& program,
                                               const std::string& commandLine) noexcept override;
-  std::vector<std::string> ProgramSearchFolders() noexcept override;
+  platform::SystemFolderSet SystemFolders() noexcept override;
   std::optional<std::string> ExpandEnvironment(const std::string& text) noexcept override;
   void Wait(platform::KernelHandle process) noexcept override;
   void Close(platform::KernelHandle process) noexcept override;

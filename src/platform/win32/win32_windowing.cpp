@@ -25,10 +25,27 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM context) {
   }
 }
 
+platform::MutexCreation::Outcome CreationFailure(DWORD error) {
+  using Outcome = platform::MutexCreation::Outcome;
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+      return Outcome::AccessDenied;
+    case ERROR_INVALID_HANDLE:  // what CreateMutex says of a name another kind of object has
+      return Outcome::OtherObject;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+    case ERROR_NO_SYSTEM_RESOURCES:
+    case ERROR_COMMITMENT_LIMIT:
+      return Outcome::OutOfResources;
+    default:
+      return Outcome::Failed;
+  }
+}
+
 }  // namespace
 
-// One call decides: a mutex that exists already, or one this user may not
-// even open (another user's or an elevated copy's), both mean a copy runs.
+// One call decides: a mutex that exists already, one this user may not even
+// open (another user's or an elevated copy's), or a name held by something else.
 platform::MutexCreation Win32Windowing::CreateMutex(const std::string& name,
                                                     bool initiallyOwned) noexcept {
   using Outcome = platform::MutexCreation::Outcome;
@@ -36,9 +53,7 @@ platform::MutexCreation Win32Windowing::CreateMutex(const std::string& name,
   const HANDLE mutex =
       CreateMutexW(&attributes, initiallyOwned ? TRUE : FALSE, ToUtf16(name).c_str());
   const DWORD error = GetLastError();
-  if (mutex == nullptr) {
-    return {error == ERROR_ACCESS_DENIED ? Outcome::AccessDenied : Outcome::Failed, 0};
-  }
+  if (mutex == nullptr) return {CreationFailure(error), 0};
   return {error == ERROR_ALREADY_EXISTS ? Outcome::AlreadyExisted : Outcome::Created,
           reinterpret_cast<platform::KernelHandle>(mutex)};
 }
