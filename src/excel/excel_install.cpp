@@ -42,13 +42,16 @@ bool PlaceAddin(const std::string& target) {
 // already there is replaced at once by one replace, never deleted first, so
 // that a run stopped at any point leaves the old add-in or the new one; its
 // failure (a read-only add-in, one in use) is told before anything else
-// happens, as the delete's was.
+// happens, as the delete's was. A folder of its own may be the program's,
+// where the add-in lies already: only the copy is left out, and a stale copy
+// and other versions still go.
 bool PutAddin(const std::string& target) {
-  const bool replacing = FileExists(target);
+  const bool shipped = IsShippedExcelAddin(target);
+  const bool replacing = !shipped && FileExists(target);
   if (replacing && !PlaceAddin(target)) return false;
   if (!replacing) static_cast<void>(DeleteOldExcelAddin());  // a stale copy that stays does no harm
   static_cast<void>(DetectOtherExcelVersions());
-  return replacing || PlaceAddin(target);
+  return replacing || shipped || PlaceAddin(target);
 }
 
 // Unattended: the record, and for a folder of its own Excel's add-in list.
@@ -98,8 +101,7 @@ bool InstallExcelAddin(std::string& message) {
   }
   const std::string folder = WithoutTrailingSeparator(configured);
   const std::string target = folder + "\\" + kExcelAddin;
-  // A folder of its own may be the program's: the add-in is in place already.
-  if (!IsShippedExcelAddin(target) && !PutAddin(target)) {
+  if (!PutAddin(target)) {
     message =
         WriteFailureMessage(folder, ExcelNoWritePermissionMessage, ExcelInstallationFailedMessage);
     return false;
