@@ -24,9 +24,11 @@ void RemoveRecordedInstallation() {
   if (!GetExcelInstallInfo(recorded)) return;
   const std::string folder =
       recorded.empty() ? GetExcelStartupPath() : FullFolder(recorded).value_or("");
-  const std::string old = WithoutTrailingSeparator(folder) + "\\" + kExcelAddin;
-  // With no XLStart folder known there is nothing to take away: never the root of a drive.
-  if (!folder.empty() && FileExists(old) && !IsShippedExcelAddin(old)) {
+  // With no folder known there is nothing to take away, and no add-in for
+  // Excel to forget: never one at the root of a drive.
+  const std::string old =
+      folder.empty() ? "" : WithoutTrailingSeparator(folder) + "\\" + kExcelAddin;
+  if (!old.empty() && FileExists(old) && !IsShippedExcelAddin(old)) {
     NoteFailure(sys().files.DeleteFile(old));
   }
   static_cast<void>(DeleteExcelInstallInfo());
