@@ -101,23 +101,31 @@ TEST_F(RemoveAllTest, MachineWideAddinsAreRemovedWhereTheCurrentUserHasThem) {
 }
 
 // PowerPoint 2007 keeps its add-ins under its own version, "12.0": the
-// registration there goes, from the hive of the layout only.
+// registration there is looked for in the hive of the layout, and goes from
+// there only.
 TEST_F(RemoveAllTest, PowerPoint2007sRegistrationGoesFromTheHiveOfItsLayout) {
   struct Case {
     std::int16_t instType;
-    const char* removedFrom;
-    const char* keptIn;
+    const char* layoutHive;
+    const char* otherHive;
+    bool inBoth;  // registered in the other hive too
   };
-  const Case cases[] = {{0, "HKCU", "HKLM"}, {1, "HKLM", "HKCU"}};
+  // In this order, each row finds the other hive as the row before left it.
+  const Case cases[] = {
+      {0, "HKCU", "HKLM", false},
+      {1, "HKLM", "HKCU", false},
+      {0, "HKCU", "HKLM", true},
+      {1, "HKLM", "HKCU", true},
+  };
   machine.registry.userIsAdministrator = true;
   GlobalSettings.PowerPointVersion = "12.0";
   for (const Case& c : cases) {
     GlobalSettings.InstType = c.instType;
-    Register("HKCU", "12.0");
-    Register("HKLM", "12.0");
+    Register(c.layoutHive, "12.0");
+    if (c.inBoth) Register(c.otherHive, "12.0");
     RemoveAllCoordinations();
-    EXPECT_FALSE(machine.registry.HasKey(PowerPointKey(c.removedFrom, "12.0"))) << c.instType;
-    EXPECT_TRUE(machine.registry.HasKey(PowerPointKey(c.keptIn, "12.0"))) << c.instType;
+    EXPECT_FALSE(machine.registry.HasKey(PowerPointKey(c.layoutHive, "12.0"))) << c.instType;
+    EXPECT_EQ(machine.registry.HasKey(PowerPointKey(c.otherHive, "12.0")), c.inBoth) << c.instType;
   }
 }
 
