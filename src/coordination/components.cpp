@@ -1,6 +1,7 @@
 #include "coordination/components.h"
 
 #include <string>
+#include <vector>
 
 #include "coordination/app_rows.h"
 #include "core/global_settings.h"
@@ -26,12 +27,23 @@ RuntimeFailure LibraryFailure(platform::ComponentAnswer::Status status) {
   }
 }
 
+// Where the library is looked for, each by its full path: beside the
+// program, in the product's system folder, then in the system folder, where
+// the system's own search found it too. Never the current directory or the
+// search path, where anybody may put a library of that name.
+std::vector<std::string> LibraryFolders() {
+  auto& services = sys();
+  return {services.files.ProgramFolder(), App.ProductFolder,
+          services.processes.SystemFolders().system};
+}
+
 }  // namespace
 
 void QueryComponents() {
+  const std::vector<std::string> folders = LibraryFolders();
   for (const AppRow& row : AppRows()) {
     const auto answer = sys().components.InstalledApplication(row.componentFlag, kProductName,
-                                                              kProductVersion, App.ProductFolder);
+                                                              kProductVersion, folders);
     if (answer.status != platform::ComponentAnswer::Status::Answered) {
       throw LibraryFailure(answer.status);
     }

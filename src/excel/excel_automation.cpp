@@ -74,6 +74,6 @@ std::int16_t UnregisterExcelAddin(const std::string& path) {
   const Listed listed = UninstallListedAddin(*excel);  // nothing listed: nothing to uninstall
   QuitOfficeApplication(*excel);
   excel.reset();
-  ForgetUninstalledAddin(path);
+  if (!path.empty()) ForgetUninstalledAddin(path);
   return listed == Listed::Stays ? -2 : 0;
 }

@@ -10,7 +10,8 @@
 // installed add-in of the same name out: 0 done, -1 Excel did not start,
 // -2 Excel gave back no add-in.
 [[nodiscard]] std::int16_t RegisterExcelAddin(const std::string& path);
-// Uninstalls the add-in of that name and lets Excel forget the one at path:
-// 0 done, -1 Excel did not start, -2 the add-in stays installed (the list
-// could not be read or changed).
+// Uninstalls the add-in of that name and lets Excel forget the one at path
+// ("": no path is known, and nothing is forgotten): 0 done, -1 Excel did
+// not start, -2 the add-in stays installed (the list could not be read or
+// changed).
 [[nodiscard]] std::int16_t UnregisterExcelAddin(const std::string& path);

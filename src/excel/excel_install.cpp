@@ -24,9 +24,11 @@ void RemoveRecordedInstallation() {
   if (!GetExcelInstallInfo(recorded)) return;
   const std::string folder =
       recorded.empty() ? GetExcelStartupPath() : FullFolder(recorded).value_or("");
-  const std::string old = WithoutTrailingSeparator(folder) + "\\" + kExcelAddin;
-  // With no XLStart folder known there is nothing to take away: never the root of a drive.
-  if (!folder.empty() && FileExists(old) && !IsShippedExcelAddin(old)) {
+  // With no folder known there is nothing to take away, and no add-in for
+  // Excel to forget: never one at the root of a drive.
+  const std::string old =
+      folder.empty() ? "" : WithoutTrailingSeparator(folder) + "\\" + kExcelAddin;
+  if (!old.empty() && FileExists(old) && !IsShippedExcelAddin(old)) {
     NoteFailure(sys().files.DeleteFile(old));
   }
   static_cast<void>(DeleteExcelInstallInfo());
@@ -42,13 +44,16 @@ bool PlaceAddin(const std::string& target) {
 // already there is replaced at once by one replace, never deleted first, so
 // that a run stopped at any point leaves the old add-in or the new one; its
 // failure (a read-only add-in, one in use) is told before anything else
-// happens, as the delete's was.
+// happens, as the delete's was. A folder of its own may be the program's,
+// where the add-in lies already: only the copy is left out, and a stale copy
+// and other versions still go.
 bool PutAddin(const std::string& target) {
-  const bool replacing = FileExists(target);
+  const bool shipped = IsShippedExcelAddin(target);
+  const bool replacing = !shipped && FileExists(target);
   if (replacing && !PlaceAddin(target)) return false;
   if (!replacing) static_cast<void>(DeleteOldExcelAddin());  // a stale copy that stays does no harm
   static_cast<void>(DetectOtherExcelVersions());
-  return replacing || PlaceAddin(target);
+  return replacing || shipped || PlaceAddin(target);
 }
 
 // Unattended: the record, and for a folder of its own Excel's add-in list.
@@ -98,8 +103,7 @@ bool InstallExcelAddin(std::string& message) {
   }
   const std::string folder = WithoutTrailingSeparator(configured);
   const std::string target = folder + "\\" + kExcelAddin;
-  // A folder of its own may be the program's: the add-in is in place already.
-  if (!IsShippedExcelAddin(target) && !PutAddin(target)) {
+  if (!PutAddin(target)) {
     message =
         WriteFailureMessage(folder, ExcelNoWritePermissionMessage, ExcelInstallationFailedMessage);
     return false;

@@ -1,5 +1,7 @@
 #include "excel/excel_uninstall.h"
 
+#include <optional>
+
 #include "core/file_exists.h"
 #include "core/folder_setting.h"
 #include "core/global_settings.h"
@@ -19,15 +21,16 @@ namespace {
 constexpr std::uint32_t kErrorPathNotFound = 3;
 
 // Unattended removal works on the recorded folder, which ExcelInstallInfo
-// then holds; "" when the record names no folder, or could not be read and
-// so may name one the removal does not know.
-std::string RemovalFolder() {
+// then holds; nullopt when the record names no folder, or could not be read
+// and so may name one the removal does not know. "" when the folder is the
+// XLStart folder and none is known.
+std::optional<std::string> RemovalFolder() {
   auto& s = GlobalSettings;
   if (!s.CmdLineMode) return GetExcelStartupPath();
   const Presence record = ExcelInstallInfoPresence(s.ExcelInstallInfo);
-  if (record == Presence::Unknown) return "";
+  if (record == Presence::Unknown) return std::nullopt;
   if (record == Presence::Absent || s.ExcelInstallInfo.empty()) return GetExcelStartupPath();
-  return FullFolder(s.ExcelInstallInfo).value_or("");
+  return FullFolder(s.ExcelInstallInfo);
 }
 
 // False when the add-in was there and could not be deleted.
@@ -62,20 +65,27 @@ bool UninstallExcelAddin(std::string& message) {
     message = ExcelTooOldForRemovalMessage();
     return false;
   }
-  const std::string configured = RemovalFolder();
-  if (configured.empty()) {
-    // No XLStart folder is known: the add-in is not looked for at the root of a drive.
+  const auto configured = RemovalFolder();
+  if (!configured) {
+    // The add-in may lie where the removal cannot look: it is not called removed.
     ClearLastError();
     RaiseLastError({kErrorPathNotFound, ""});
-    message = ExcelRemovalFailedMessage(configured);
+    message = ExcelRemovalFailedMessage("");
     return false;
   }
-  const std::string folder = WithoutTrailingSeparator(configured);
-  const std::string path = folder + "\\" + kExcelAddin;
-  if (!DeleteAddin(path)) {
-    message = WriteFailureMessage(folder, ExcelNoWritePermissionForRemovalMessage,
-                                  ExcelRemovalFailedMessage);
-    return false;
+  std::string path;
+  if (configured->empty()) {
+    // No XLStart folder is known: the add-in is not looked for at the root of
+    // a drive, and a copy in the machine-wide folder is the one Excel loads.
+    static_cast<void>(DeleteOldExcelAddin());
+  } else {
+    const std::string folder = WithoutTrailingSeparator(*configured);
+    path = folder + "\\" + kExcelAddin;
+    if (!DeleteAddin(path)) {
+      message = WriteFailureMessage(folder, ExcelNoWritePermissionForRemovalMessage,
+                                    ExcelRemovalFailedMessage);
+      return false;
+    }
   }
   return !GlobalSettings.CmdLineMode || ForgetInstallation(path, message);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,11 +19,12 @@ class ComponentQuery {
   virtual ~ComponentQuery() = default;
 
   // Calls InstalledApplicationVB(flag, product, version) of the component
-  // library, loaded by full path from the program's folder or else from
-  // productFolder; never from the current directory or the search path.
+  // library, loaded by its full path in the first of folders that holds it;
+  // a folder that is no full path (empty, relative) is passed over, and the
+  // current directory and the search path are never looked in.
   [[nodiscard]] virtual ComponentAnswer InstalledApplication(
       long flag, const std::string& product, const std::string& version,
-      const std::string& productFolder) noexcept = 0;
+      const std::vector<std::string>& folders) noexcept = 0;
 };
 
 }  // namespace platform

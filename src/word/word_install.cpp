@@ -43,13 +43,16 @@ bool PlaceTemplate(const std::string& target) {
 // template already there is replaced at once by one replace, never deleted
 // first, so that a run stopped at any point leaves the old template or the
 // new one; its failure (a read-only template, one in use) is told before
-// anything else happens, as the delete's was.
+// anything else happens, as the delete's was. A folder of its own may be the
+// program's, where the template lies already: only the copy is left out, and
+// a stale copy and other versions still go.
 bool PutTemplate(const std::string& target) {
-  const bool replacing = FileExists(target);
+  const bool shipped = IsShippedTemplate(target);
+  const bool replacing = !shipped && FileExists(target);
   if (replacing && !PlaceTemplate(target)) return false;
   if (!replacing) static_cast<void>(DeleteOldWordAddin());  // a stale copy that stays does no harm
   static_cast<void>(DetectOtherWordVersions());
-  return replacing || PlaceTemplate(target);
+  return replacing || shipped || PlaceTemplate(target);
 }
 
 // Unattended: the record, and for a folder of its own Word's add-in list.
@@ -97,8 +100,7 @@ bool InstallWordAddin(std::string& message) {
   }
   const std::string folder = WithoutTrailingSeparator(configured);
   const std::string target = folder + "\\" + kWordTemplate;
-  // A folder of its own may be the program's: the template is in place already.
-  if (!IsShippedTemplate(target) && !PutTemplate(target)) {
+  if (!PutTemplate(target)) {
     message = WriteFailureMessage(folder, NoWritePermissionMessage, InstallationFailedMessage);
     return false;
   }

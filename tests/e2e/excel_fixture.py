@@ -49,22 +49,25 @@ folder {state}
 folder {own}
 file {program}\VELTA130.dot
   {template}
-file {program}\VELTA130.xla
+file {program}\VELTA130.xla{shipped_attributes}
   {addin}
 """
 
 
 def excel_machine(language: str = "en", inst_type: int = 0, refuses_to_start: bool = False,
-                  placed: tuple[str, ...] = ()) -> str:
+                  placed: tuple[str, ...] = (), shipped_read_only: bool = False) -> str:
     """The description; refuses_to_start: Excel.Application does not start;
-    placed: where an earlier installation left the add-in."""
+    placed: where an earlier installation left the add-in; shipped_read_only:
+    the add-in beside the program is read-only, as a CD or a locked-down
+    share leaves it."""
     refusal = f"    RefuseExcel = dword:{REFUSED_START:#x}\n" if refuses_to_start else ""
     text = MACHINE.format(language=language, program_files=PROGRAM_FILES,
                           lang_line=LANG_LINES[language], inst_type=inst_type,
                           product_key=PRODUCT_KEY, state=STAND_IN_STATE, refusal=refusal,
                           word_startup=STARTUP_FOLDER, user_xlstart=USER_XLSTART,
                           own=OWN_FOLDER, program=PROGRAM_FOLDER,
-                          template=TEMPLATE_TEXT.rstrip(), addin=ADDIN_TEXT.rstrip())
+                          template=TEMPLATE_TEXT.rstrip(), addin=ADDIN_TEXT.rstrip(),
+                          shipped_attributes=" readonly" if shipped_read_only else "")
     return text + "".join(f"file {path}\n  {EARLIER_ADDIN_TEXT.rstrip()}\n" for path in placed)
 
 

@@ -4,6 +4,7 @@ Excel that will not start."""
 from excel_fixture import (ADDIN_TEXT, EXCEL_ADDINS, EXCEL_RECORD,
                            MACHINE_ADDIN, OWN_ADDIN, PLACED_ADDIN, REGISTER_EXCEL,
                            REMEMBERED_OWN_ADDIN, excel_machine)
+from rig.snapshot import KEY, Changes, text_file, value_name
 from rig.word_machine import TEMPLATE_TEXT, WORD_ADDINS
 from scenario import Run, Scenario, box
 from setup_form import setup_form
@@ -42,7 +43,24 @@ def refused_start(language: str) -> Scenario:
         before=[REGISTER_EXCEL])
 
 
+# What the first unattended installation adds to the product's key: the
+# record's keys and the record.
+RECORD_ADDED = {EXCEL_RECORD[0].rsplit("\\", 1)[0]: KEY, EXCEL_RECORD[0]: KEY,
+                value_name(*EXCEL_RECORD): ""}
+
+
 EXCEL = [
+    # A copy keeps no read-only attribute of the shipped add-in: the next
+    # installation replaces it and the removal deletes it; the shipped one stays as it is.
+    Scenario("A read-only shipped add-in: -E puts a writable copy in place, -E again replaces "
+             "it, U -E takes it away, and nothing else changes",
+             excel_machine(shipped_read_only=True),
+             [Run(args=["-E"], exit_code=0,
+                  changes=Changes(added={PLACED_ADDIN: text_file(ADDIN_TEXT), **RECORD_ADDED})),
+              Run(args=["-E"], exit_code=0, changes=Changes()),
+              Run(args=["U", "-E"], exit_code=0,
+                  changes=Changes(removed={PLACED_ADDIN: text_file(ADDIN_TEXT),
+                                           value_name(*EXCEL_RECORD): ""}))]),
     # The copy an earlier installation left in the machine-wide folder goes
     # when the user's folder had none.
     Scenario("-E puts the add-in in the user's XLStart folder with the record \"\"; "

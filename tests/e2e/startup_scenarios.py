@@ -46,12 +46,13 @@ START_UP = [
              [Run(boxes=[box(TITLE_EN, START_ERROR_EN + "53 File not found: vozazozi.dll")],
                   script=["click:OK"])]),
     # Every component, but none of the applications: the dialog has no row to offer.
-    *[Scenario(f"start with every component and no application, library in the {where} folder",
+    *[Scenario(f"start with every component and no application, library in the {folder}",
                PRODUCT + f"component-library {where}\n",
                [Run(boxes=[box(TITLE_EN, "No application that enables Application Translation "
                                          "setup is installed.\r\n"
                                          "Exiting Application Translation setup.")],
                     script=["click:OK"],
                     exit_code=0)])
-      for where in ("program", "system")],
+      for where, folder in (("program", "program folder"), ("system", "system folder"),
+                            ("windows", "Windows system folder"))],
 ]

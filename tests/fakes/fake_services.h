@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -107,15 +108,20 @@ class FakeProcesses : public platform::Processes {
   platform::KernelHandle next_ = 0x500;
 };
 
-// The product's component library: answers by flag from a table.
+// The product's component library: answers by flag from a table, once it
+// is found by full path in one of the folders it is looked for in.
 class FakeComponentQuery : public platform::ComponentQuery {
  public:
   explicit FakeComponentQuery(Faults& faults) : faults_(faults) {}
   platform::ComponentAnswer::Status status = platform::ComponentAnswer::Status::Answered;
   std::map<long, long> answers;  // flag -> value; missing flags answer 0
+  // The folders that hold the library, as the program names them; none:
+  // the first full path looked in holds it.
+  std::vector<std::string> heldIn;
   struct Call {
     long flag;
-    std::string product, version, productFolder;
+    std::string product, version;
+    std::string loadedFrom;  // "": the library was not found
   };
   std::vector<Call> calls;
 
@@ -125,16 +131,32 @@ class FakeComponentQuery : public platform::ComponentQuery {
   }
   platform::ComponentAnswer InstalledApplication(
       long flag, const std::string& product, const std::string& version,
-      const std::string& productFolder) noexcept override {
-    calls.push_back({flag, product, version, productFolder});
+      const std::vector<std::string>& folders) noexcept override {
+    calls.push_back({flag, product, version, LoadedFrom(folders)});
     if (faults_.ShouldFail(Operation::ComponentsInstalledApplication, std::to_string(flag))) {
       return {platform::ComponentAnswer::Status::LibraryNotLoaded, 0};
+    }
+    if (calls.back().loadedFrom.empty()) {
+      return {platform::ComponentAnswer::Status::LibraryNotFound, 0};
     }
     const auto answer = answers.find(flag);
     return {status, answer == answers.end() ? 0 : answer->second};
   }
 
  private:
+  // The first folder named from its drive or server that holds the library.
+  std::string LoadedFrom(const std::vector<std::string>& folders) const {
+    for (const std::string& folder : folders) {
+      const bool full =
+          (folder.size() >= 3 && folder.compare(1, 2, ":\\") == 0) || folder.starts_with("\\\\");
+      if (!full) continue;
+      if (heldIn.empty() || std::find(heldIn.begin(), heldIn.end(), folder) != heldIn.end()) {
+        return folder;
+      }
+    }
+    return "";
+  }
+
   Faults& faults_;
 };
 

@@ -207,18 +207,32 @@ bool Untouched(const RunResult& run, AppKind app) {
   });
 }
 
+// Excel's XLStart folder lies below the user's application-data folder; with
+// that look-up failed the removal looks for the add-in in the machine-wide
+// folder only, as its Part has it, and is done: what it left is what it
+// could not see, there and as it was.
+bool AddinFolderUnseen(const RunResult& run, AppKind app, const std::vector<const Place*>& left) {
+  if (app != AppKind::Excel || !Failed(run, fakes::Operation::ShellAppDataFolder)) return false;
+  const std::string xlStart =
+      fakes::Folded(std::string(layout::kAppData) + "\\Microsoft\\Excel\\XLStart\\");
+  return std::all_of(left.begin(), left.end(), [&](const Place* place) {
+    return fakes::Folded(place->key).rfind(xlStart, 0) == 0 &&
+           EntryAt(run.before, place->key) == EntryAt(run.after, place->key);
+  });
+}
+
 // Every place as the run's ending leaves it; an application that reported
 // success leaves exactly the state of a success.
 void JudgeEndState(const RunResult& run, Judgement& j) {
   const EndState& expected = j.stopped ? run.stopped : run.done;
-  std::map<AppKind, std::string> left;  // the first place of each application not as stated
+  std::map<AppKind, std::vector<const Place*>> left;  // each application's places not as stated
   for (const Place& place : expected.Places()) {
     if (LeftAsDone(place, run.before, run.after)) continue;
     if (j.stopped || !place.app) {
       j.problems.push_back(std::string(j.stopped ? "stopped, yet left " : "left ") +
                            AsLeft(place.key, run.after));
-    } else if (!left.count(*place.app)) {
-      left[*place.app] = AsLeft(place.key, run.after);
+    } else {
+      left[*place.app].push_back(&place);
     }
   }
   std::set<AppKind> apps;
@@ -231,11 +245,13 @@ void JudgeEndState(const RunResult& run, Judgement& j) {
     if (wrong == left.end()) {
       if (!told && !j.stopped) ++j.successesHeld;
     } else if (!told) {
-      if (DiscoveryFailed(run, app) && Untouched(run, app)) {
+      if ((DiscoveryFailed(run, app) && Untouched(run, app)) ||
+          AddinFolderUnseen(run, app, wrong->second)) {
         j.discoveryExcuses = 1;
       } else {
         j.problems.push_back(std::string("told no failure of ") + NameOf(app) + " (" +
-                             run.outcome.how + ") but left " + wrong->second);
+                             run.outcome.how + ") but left " +
+                             AsLeft(wrong->second.front()->key, run.after));
       }
     }
   }

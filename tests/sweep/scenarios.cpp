@@ -319,9 +319,12 @@ constexpr bool kRemove = false;
 constexpr bool kQuiet = true;
 constexpr bool kShowingBoxes = false;
 
-// An entry operation that tells by its result and message.
-EntryOperation ByResult(std::string name, Make make, AppKind app, bool install) {
-  return {std::move(name), std::move(make), Telling::Result, install, app, false, Ending::Done, 0};
+// An entry operation that tells by its result and message; discoveryExcuses
+// as EntryOperation has it.
+EntryOperation ByResult(std::string name, Make make, AppKind app, bool install,
+                        std::size_t discoveryExcuses = 0) {
+  return {std::move(name), std::move(make), Telling::Result, install, app,
+          false,           Ending::Done,    discoveryExcuses};
 }
 // One that tells by boxes; discoveryExcuses as EntryOperation has it.
 EntryOperation ByBoxes(std::string name, Make make, bool install, std::size_t discoveryExcuses) {
@@ -351,8 +354,10 @@ const std::vector<EntryOperation>& EntryOperations() {
       ByResult("WordSetupRemoveCommandLine", Making<WordScenario>(false, true), Word, kRemove),
       ByResult("ExcelSetupInstallDialog", Making<ExcelScenario>(true, false), Excel, kInstall),
       ByResult("ExcelSetupInstallCommandLine", Making<ExcelScenario>(true, true), Excel, kInstall),
-      ByResult("ExcelSetupRemoveDialog", Making<ExcelScenario>(false, false), Excel, kRemove),
-      ByResult("ExcelSetupRemoveCommandLine", Making<ExcelScenario>(false, true), Excel, kRemove),
+      // Without the application-data folder no XLStart folder is known.
+      ByResult("ExcelSetupRemoveDialog", Making<ExcelScenario>(false, false), Excel, kRemove, 1),
+      ByResult("ExcelSetupRemoveCommandLine", Making<ExcelScenario>(false, true), Excel, kRemove,
+               1),
       ByResult("PowerPointSetupInstallDialog", Making<PowerPointScenario>(true, false), PowerPoint,
                kInstall),
       ByResult("PowerPointSetupInstallCommandLine", Making<PowerPointScenario>(true, true),

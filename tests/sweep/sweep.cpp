@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
       f.entries, f.callsRecorded, f.callsFailed, f.runsJudged, f.successesHeld, f.failuresFound);
   std::printf(
       "sweep: %zu runs left an application unfound and untouched after a look-up of its "
-      "installation key or program file failed\n",
+      "installation key, program file or add-in folder failed\n",
       f.discoveryExcuses);
   std::printf("sweep: %d passed, %d failed\n", tests.successful_test_count(),
               tests.failed_test_count());

@@ -238,28 +238,41 @@ class OptionTest : public WordTest {
   std::string UserTemplate() const { return std::string(kUserStartup) + "\\VELTA130.dot"; }
 };
 
+// On this machine only Word is installed and no folder named is there:
+// each application that fails shows its own box, once however often it is
+// named, in the fixed order whatever the order of the words.
 TEST_F(OptionTest, OptionsAndTheirFoldersAsOneTable) {
   struct Case {
     std::vector<std::string> words;
     bool wordInstalled;  // the template went into the user Startup folder
     const char* wordFolder;
     const char* excelFolder;
+    std::vector<std::string> boxes;  // the failure boxes' titles, in order
+    bool wordRunning = false;
   };
+  const std::string word = "VELTA/Word Translation";
+  const std::string excel = "VELTA/Excel Translation";
+  const std::string powerPoint = "VELTA/PowerPoint Translation";
+  const std::string acrobat = "VELTA/Acrobat Translation";
+  const std::string reader = "VELTA/Acrobat Translation(Reader)";
   const Case cases[] = {
-      {{"", "-w"}, true, "", ""},
-      {{"", "-W", "-E"}, true, "", ""},
-      {{"", "-W"}, true, "", ""},
-      {{"", "-O", "-W"}, true, "", ""},
-      {{"", "-E", "D:\\X L"}, false, "", "D:\\X L"},
-      {{"", "-W", "-e", "D:\\X"}, true, "", "D:\\X"},
-      {{"", "-AF", "-AF"}, false, "", ""},
-      {{"", "-W", "C:\\Own", "-E", "-P"}, false, "C:\\Own", ""},
-      {{"", "-W", "D:\\A", "-W", "D:\\B"}, false, "D:\\B", ""},
-      {{"", "U", "-W", "D:\\Addins", "-E", "D:\\X"}, false, "", ""},
+      {{"", "-w"}, true, "", "", {}},
+      {{"", "-W", "-E"}, true, "", "", {excel}},
+      {{"", "-W"}, true, "", "", {}},
+      {{"", "-O", "-W"}, true, "", "", {}},
+      {{"", "-E", "D:\\X L"}, false, "", "D:\\X L", {excel}},
+      {{"", "-W", "-e", "D:\\X"}, true, "", "D:\\X", {excel}},
+      {{"", "-AF", "-AF"}, false, "", "", {acrobat}},
+      {{"", "-AR", "-W"}, false, "", "", {word, reader}, true},
+      {{"", "-W", "C:\\Own", "-E", "-P"}, false, "C:\\Own", "", {word, excel, powerPoint}},
+      {{"", "-W", "D:\\A", "-W", "D:\\B"}, false, "D:\\B", "", {word}},
+      {{"", "U", "-W", "D:\\Addins", "-E", "D:\\X"}, false, "", "", {excel}},
   };
   for (const auto& c : cases) {
     Restart();
     machine.files.DeleteFile(UserTemplate());
+    machine.automation.running.clear();
+    if (c.wordRunning) machine.automation.running.insert("Word.Application.11");
     GlobalSettings.WordVersion = "11.0";
     GlobalSettings.WordInstallInfo = "stale";
     GlobalSettings.ExcelInstallInfo = "stale";
@@ -268,6 +281,9 @@ TEST_F(OptionTest, OptionsAndTheirFoldersAsOneTable) {
     EXPECT_EQ(IsTemplate(UserTemplate()), c.wordInstalled) << shown;
     EXPECT_EQ(GlobalSettings.WordInstallInfo, c.wordFolder) << shown;
     EXPECT_EQ(GlobalSettings.ExcelInstallInfo, c.excelFolder) << shown;
+    std::vector<std::string> titles;
+    for (const auto& box : machine.messageBoxes.shown) titles.push_back(box.title);
+    EXPECT_EQ(titles, c.boxes) << shown;
     EXPECT_FALSE(machine.formHost.created) << shown;
     EXPECT_FALSE(FrmSetupLoaded()) << shown;
   }

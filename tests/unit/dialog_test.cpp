@@ -5,6 +5,7 @@
 namespace {
 
 constexpr const char* kWordRoot = "HKLM\\Software\\Microsoft\\Office\\11.0\\Word\\InstallRoot";
+constexpr const char* kExcelRoot = "HKLM\\Software\\Microsoft\\Office\\11.0\\Excel\\InstallRoot";
 constexpr const char* kHelp = "C:\\VELTA\\velta13.chm>main";
 
 class DialogTest : public MachineTest {
@@ -163,24 +164,44 @@ TEST_F(DialogTest, OkWithNothingTickedAndNothingLinkedOnlySaysGoodbye) {
   EXPECT_FALSE(FrmSetupLoaded());
 }
 
-// The failure box carries the application's title, the closing box the program's.
-TEST_F(DialogTest, OkReportsAFailingRowThenSaysGoodbyeInEitherLanguage) {
+// The failure box carries the application's title, the closing box the
+// program's. Rows that fail are each told in row order, and the run goes on.
+TEST_F(DialogTest, OkReportsEachFailingRowThenSaysGoodbyeInEitherLanguage) {
+  struct Failure {
+    const char* text;
+    const char* title;
+  };
   struct Case {
     bool japanese;
-    const char* failure;
-    const char* failureTitle;
+    bool excelTicked;  // Excel, running too, is ticked beside Word
+    std::vector<Failure> failures;
     const char* goodbye;
     const char* title;
   };
+  const Failure wordEnglish{
+      "Unable to setup VELTA/Word Application Translation because Word is running.\r\n"
+      "Exit Word and set up VELTA/Word Application Translation again. ",
+      "VELTA/Word Translation"};
   const Case cases[] = {
       {true,
-       "Word が起動しているため、VELTA/Word 連携翻訳をｾｯﾄｱｯﾌﾟできませんでした。\r\n"
-       "Word を終了してから、VELTA/Word 連携翻訳をｾｯﾄｱｯﾌﾟしてください。",
-       "VELTA/Word 連携翻訳", "連携翻訳のｾｯﾄｱｯﾌﾟが終了しました。", "連携翻訳のｾｯﾄｱｯﾌﾟ"},
+       false,
+       {{"Word が起動しているため、VELTA/Word 連携翻訳をｾｯﾄｱｯﾌﾟできませんでした。\r\n"
+         "Word を終了してから、VELTA/Word 連携翻訳をｾｯﾄｱｯﾌﾟしてください。",
+         "VELTA/Word 連携翻訳"}},
+       "連携翻訳のｾｯﾄｱｯﾌﾟが終了しました。",
+       "連携翻訳のｾｯﾄｱｯﾌﾟ"},
       {false,
-       "Unable to setup VELTA/Word Application Translation because Word is running.\r\n"
-       "Exit Word and set up VELTA/Word Application Translation again. ",
-       "VELTA/Word Translation", "Exiting Application Translation setup.",
+       false,
+       {wordEnglish},
+       "Exiting Application Translation setup.",
+       "Setup Application Translation"},
+      {false,
+       true,
+       {wordEnglish,
+        {"Unable to setup VELTA/Excel Application Translation because Excel is running.\r\n"
+         "Exit Excel and set up VELTA/Excel Application Translation again. ",
+         "VELTA/Excel Translation"}},
+       "Exiting Application Translation setup.",
        "Setup Application Translation"},
   };
   for (const auto& c : cases) {
@@ -191,18 +212,26 @@ TEST_F(DialogTest, OkReportsAFailingRowThenSaysGoodbyeInEitherLanguage) {
     InstallWord();
     GlobalSettings.WordLinked = true;
     machine.automation.running.insert("Word.Application.11");
+    if (c.excelTicked) {
+      machine.registry.SetString(kExcelRoot, "Path", "C:\\Office\\");
+      GlobalSettings.ExcelComponent = true;
+      machine.automation.running.insert("Excel.Application.11");
+    }
     ASSERT_TRUE(Show());
     machine.formHost.Tick("chkWord", false);  // the user clears a coordinated box
+    if (c.excelTicked) machine.formHost.Tick("chkExcel", true);
     machine.formHost.Click("cmdOK");
-    ASSERT_EQ(machine.messageBoxes.shown.size(), 2u);
-    const auto& failure = machine.messageBoxes.shown[0];
-    EXPECT_EQ(failure.text, c.failure);
-    EXPECT_EQ(failure.title, c.failureTitle);
-    EXPECT_EQ(failure.style, 16432u);
-    EXPECT_EQ(failure.helpFile, kHelp);
-    EXPECT_EQ(failure.helpContext, 50311);
-    EXPECT_EQ(machine.messageBoxes.shown[1].text, c.goodbye);
-    EXPECT_EQ(machine.messageBoxes.shown[1].title, c.title);
+    const auto& shown = machine.messageBoxes.shown;
+    ASSERT_EQ(shown.size(), c.failures.size() + 1);
+    for (std::size_t i = 0; i < c.failures.size(); ++i) {
+      EXPECT_EQ(shown[i].text, c.failures[i].text);
+      EXPECT_EQ(shown[i].title, c.failures[i].title);
+      EXPECT_EQ(shown[i].style, 16432u);
+      EXPECT_EQ(shown[i].helpFile, kHelp);
+      EXPECT_EQ(shown[i].helpContext, 50311);
+    }
+    EXPECT_EQ(shown.back().text, c.goodbye);
+    EXPECT_EQ(shown.back().title, c.title);
     EXPECT_FALSE(machine.formHost.FormVisible());
   }
 }

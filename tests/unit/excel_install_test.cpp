@@ -103,6 +103,23 @@ TEST_F(ExcelInstallTest, UnattendedInstallFirstTakesAwayTheRecordedOne) {
   EXPECT_TRUE(IsAddin(kUserAddin));
 }
 
+// A record that names no folder names no add-in for Excel to forget: the
+// one listed under the add-in's name is still unchecked.
+TEST_F(ExcelInstallTest, ARecordOfNoFolderHasExcelForgetNothing) {
+  for (const char* recorded : {"C:\\", "CON"}) {
+    SCOPED_TRACE(recorded);
+    Unattended();
+    SetRecord(recorded);
+    Excel().addIns = {{"VELTA130.xla", true, "E:\\Old\\VELTA130.xla"}};
+    machine.registry.SetString(kAddinManagerKey, "\\VELTA130.xla", "");
+    ASSERT_TRUE(Install());
+    EXPECT_TRUE(Remembered("\\VELTA130.xla"));
+    EXPECT_FALSE(Excel().addIns[0].installed);
+    EXPECT_EQ(Record(), "");
+    EXPECT_TRUE(IsAddin(kUserAddin));
+  }
+}
+
 TEST_F(ExcelInstallTest, WithoutTheShippedAddinTheRecordedInstallationIsStillRemoved) {
   Unattended("D:\\New");
   SetRecord("E:\\Old");

@@ -98,12 +98,27 @@ TEST_F(ExcelUninstallTest, ARemovalThatLeavesTheAddinInstalledKeepsTheRecordForT
   }
 }
 
-TEST_F(ExcelUninstallTest, WithoutAnXlStartFolderNothingIsLookedForAtTheDriveRoot) {
-  machine.files.AddFile("C:\\VELTA130.xla");
-  machine.shellFolders.appData = "";
-  EXPECT_FALSE(Uninstall());
-  EXPECT_TRUE(machine.files.Exists("C:\\VELTA130.xla"));
-  EXPECT_FALSE(LookedUpOffDrive());
+// Without an XLStart folder nothing is looked for at a drive's root; the
+// copy in the machine-wide folder, which Excel would load, still goes, and
+// the removal is done.
+TEST_F(ExcelUninstallTest, WithoutAnXlStartFolderOnlyTheMachineWideCopyIsLookedFor) {
+  for (const bool unattended : {false, true}) {
+    SCOPED_TRACE(unattended ? "unattended, record \"\"" : "interactive");
+    if (unattended) {
+      Unattended();
+      SetRecord("");
+    }
+    machine.files.AddFile("C:\\VELTA130.xla");
+    machine.files.AddFile(kMachineAddin);
+    machine.shellFolders.appData = std::nullopt;
+    lookedUp.clear();
+    EXPECT_TRUE(Uninstall());
+    EXPECT_EQ(message, "");
+    EXPECT_TRUE(machine.files.Exists("C:\\VELTA130.xla"));
+    EXPECT_FALSE(machine.files.Exists(kMachineAddin));
+    EXPECT_FALSE(LookedUpOffDrive());
+    EXPECT_EQ(Record(), std::nullopt);
+  }
 }
 
 struct RemovalFailure {
@@ -176,8 +191,14 @@ const RemovalFailure kRemovalFailures[] = {
      },
      "71 Disk not ready\r\nProcessing will be terminated.",
      "71 Disk not ready\r\n処理を中止します。"},
-    {"NoXlStartFolder",
-     [](fakes::FakeMachine& m, GlobalSettingsRecord&) { m.shellFolders.appData = std::nullopt; },
+    // The record may name a folder of its own: the add-in may lie where nothing looks.
+    {"RecordNotRead",
+     [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
+       s.CmdLineMode = true;
+       m.registry.SetString("HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO",
+                            "MS-Excel", "D:\\Addins");
+       m.faults.Fail(fakes::Operation::RegistryQueryValue);
+     },
      "76 Path not found\r\nProcessing will be terminated.",
      "76 Path not found\r\n処理を中止します。"},
     {"ExcelDidNotStart",

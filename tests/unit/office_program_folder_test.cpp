@@ -11,15 +11,27 @@ namespace {
 struct ProgramFolder {
   const OfficeApp* app;
   bool install;
+  // An installation still takes away what the copy would have: a copy in
+  // the machine-wide folder and another product version's add-in.
+  const char* staleCopy = nullptr;
+  const char* otherVersion = nullptr;
 };
 
 void PrintTo(const ProgramFolder& row, std::ostream* out) {
   *out << row.app->name << (row.install ? " installation" : " removal");
 }
 
+constexpr const char* kOtherVersions = "[Addin]\nVELTA70=OLD70W,OLD70X,OLD70P\n";
+
 const ProgramFolder kRows[] = {
-    {&kWordApp, true},  {&kExcelApp, true},  {&kPowerPointApp, true},
-    {&kWordApp, false}, {&kExcelApp, false}, {&kPowerPointApp, false},
+    {&kWordApp, true, "C:\\Program Files\\Microsoft Office\\OFFICE11\\Startup\\VELTA130.dot",
+     "C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Word\\Startup\\OLD70W.DOT"},
+    {&kExcelApp, true, "C:\\Program Files\\Microsoft Office\\OFFICE11\\XLStart\\VELTA130.xla",
+     "C:\\Documents and Settings\\user\\Application Data\\Microsoft\\Excel\\XLStart\\OLD70X.XLA"},
+    {&kPowerPointApp, true},
+    {&kWordApp, false},
+    {&kExcelApp, false},
+    {&kPowerPointApp, false},
 };
 
 class ProgramFolderTest : public OfficeTest, public ::testing::WithParamInterface<ProgramFolder> {
@@ -51,8 +63,16 @@ TEST_P(ProgramFolderTest, KeepsTheShippedAddin) {
     std::string message;
     if (GetParam().install) {
       Unattended(app, folder);
+      WriteVida(kOtherVersions);
+      machine.messageBoxes.answers = {platform::kIdYes};
+      for (const char* left : {GetParam().staleCopy, GetParam().otherVersion}) {
+        if (left) machine.files.AddFile(left, "left by an earlier installation");
+      }
       ASSERT_EQ(Setup(app, true, message), 0) << message;
       EXPECT_TRUE(IsShippedIntact(app));
+      for (const char* left : {GetParam().staleCopy, GetParam().otherVersion}) {
+        EXPECT_TRUE(!left || !machine.files.Exists(left)) << left;
+      }
       EXPECT_TRUE(ListsTheShippedAddinOnce(app));
       ASSERT_TRUE(Record(app));
       EXPECT_TRUE(machine.files.SameFile(*Record(app), kProgramFolder)) << *Record(app);

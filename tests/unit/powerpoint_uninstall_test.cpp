@@ -91,6 +91,7 @@ TEST_F(PowerPointUninstallTest, RegistrationsInSeveralVersionsAllGo) {
   Register("HKCU", "10.0");
   Register("HKCU", "9.0");
   Register("HKLM", "8.0");
+  Register("HKCU", "8.0");   // PowerPoint 97 kept its add-ins for the machine only
   Register("HKLM", "10.0");  // not where this machine's rule looks
   Register("HKCU", "12.0");  // newer than the installed PowerPoint
   ASSERT_TRUE(Uninstall());
@@ -98,6 +99,7 @@ TEST_F(PowerPointUninstallTest, RegistrationsInSeveralVersionsAllGo) {
     EXPECT_FALSE(IsRegistered("HKCU", version)) << version;
   }
   EXPECT_FALSE(IsRegistered("HKLM", "8.0"));
+  EXPECT_TRUE(IsRegistered("HKCU", "8.0"));
   EXPECT_TRUE(IsRegistered("HKLM", "10.0"));
   EXPECT_TRUE(IsRegistered("HKCU", "12.0"));
 }

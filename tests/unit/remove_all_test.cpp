@@ -24,8 +24,9 @@ class RemoveAllTest : public MachineTest {
   static std::string XlStart(const std::string& user) {
     return std::string(kProfiles) + "\\" + user + "\\Application Data\\Microsoft\\Excel\\XLStart";
   }
-  static std::string PowerPointKey(const char* hive) {
-    return std::string(hive) + "\\Software\\Microsoft\\Office\\11.0\\PowerPoint\\AddIns\\VELTA130";
+  static std::string PowerPointKey(const char* hive, const std::string& version = "11.0") {
+    return std::string(hive) + "\\Software\\Microsoft\\Office\\" + version +
+           "\\PowerPoint\\AddIns\\VELTA130";
   }
   static constexpr const char* kRecordKey =
       "HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0\\CLIENT\\INSTALLINFO";
@@ -55,10 +56,10 @@ class RemoveAllTest : public MachineTest {
     machine.files.AddFile(std::string(kOffice) + "XLStart\\VELTA130.xla", kPlacedText);
     Register("HKCU");
   }
-  void Register(const char* hive) {
-    machine.registry.SetString(PowerPointKey(hive), "Path",
+  void Register(const char* hive, const std::string& version = "11.0") {
+    machine.registry.SetString(PowerPointKey(hive, version), "Path",
                                std::string(kProgramFolder) + "\\VELTA130.ppa");
-    machine.registry.SetDword(PowerPointKey(hive), "AutoLoad", 0xFFFFFFFF);
+    machine.registry.SetDword(PowerPointKey(hive, version), "AutoLoad", 0xFFFFFFFF);
   }
   bool Exists(const std::string& path) const { return machine.files.Exists(path); }
   std::vector<std::string> Titles() const {
@@ -97,6 +98,35 @@ TEST_F(RemoveAllTest, MachineWideAddinsAreRemovedWhereTheCurrentUserHasThem) {
   EXPECT_FALSE(machine.registry.HasKey(PowerPointKey("HKLM")));
   EXPECT_TRUE(machine.registry.HasKey(PowerPointKey("HKCU"))) << "the per-user hive is not asked";
   EXPECT_TRUE(machine.messageBoxes.shown.empty());
+}
+
+// PowerPoint 2007 keeps its add-ins under its own version, "12.0": the
+// registration there is looked for in the hive of the layout, and goes from
+// there only.
+TEST_F(RemoveAllTest, PowerPoint2007sRegistrationGoesFromTheHiveOfItsLayout) {
+  struct Case {
+    std::int16_t instType;
+    const char* layoutHive;
+    const char* otherHive;
+    bool inBoth;  // registered in the other hive too
+  };
+  // In this order, each row finds the other hive as the row before left it.
+  const Case cases[] = {
+      {0, "HKCU", "HKLM", false},
+      {1, "HKLM", "HKCU", false},
+      {0, "HKCU", "HKLM", true},
+      {1, "HKLM", "HKCU", true},
+  };
+  machine.registry.userIsAdministrator = true;
+  GlobalSettings.PowerPointVersion = "12.0";
+  for (const Case& c : cases) {
+    GlobalSettings.InstType = c.instType;
+    Register(c.layoutHive, "12.0");
+    if (c.inBoth) Register(c.otherHive, "12.0");
+    RemoveAllCoordinations();
+    EXPECT_FALSE(machine.registry.HasKey(PowerPointKey(c.layoutHive, "12.0"))) << c.instType;
+    EXPECT_EQ(machine.registry.HasKey(PowerPointKey(c.otherHive, "12.0")), c.inBoth) << c.instType;
+  }
 }
 
 // The folders of unattended installations are cleared unattended, as their

@@ -200,7 +200,40 @@ TEST_F(StartupTest, ComponentsCountOnlyWhenTheLibraryAnswersTheirFlag) {
     EXPECT_EQ(call.flag, flags[i]);
     EXPECT_EQ(call.product, "VELTA");
     EXPECT_EQ(call.version, "V13.0");
-    EXPECT_EQ(call.productFolder, kSystemFolder);
+  }
+}
+
+// The library is loaded by its full path from the first folder that holds
+// it: the program's, the product's system folder, the system folder; one
+// anywhere else (the current directory, the search path) is never found.
+TEST_F(StartupTest, TheComponentLibraryIsTakenFromTheTrustedFoldersInTurn) {
+  const std::string system = "C:\\WINDOWS\\system32";
+  struct Case {
+    std::vector<std::string> heldIn;
+    std::string loadedFrom;  // "": not found, and the start fails
+  };
+  const Case cases[] = {
+      {{system, kSystemFolder, kProgramFolder}, kProgramFolder},
+      {{system, kSystemFolder}, kSystemFolder},
+      {{system}, system},
+      {{"C:\\WINDOWS", "D:\\Work"}, ""},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    InstallAll();
+    machine.processes.systemFolders.system = system;
+    machine.components.heldIn = c.heldIn;
+    machine.components.calls.clear();
+    Main();
+    ASSERT_FALSE(machine.components.calls.empty());
+    for (const auto& call : machine.components.calls) {
+      EXPECT_EQ(call.loadedFrom, c.loadedFrom) << c.heldIn.front();
+    }
+    if (c.loadedFrom.empty()) {
+      EXPECT_EQ(OnlyBox().text, std::string(kEnglishError) + "53 File not found: vozazozi.dll");
+    } else {
+      EXPECT_TRUE(GlobalSettings.WordComponent) << c.loadedFrom;
+    }
   }
 }
 

@@ -1,6 +1,9 @@
 // The component query with the stand-in library: found only by full path in
-// the program's folder or the product folder, never in the current directory.
+// the folders it is given, in turn, never in the current directory.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_components.h"
@@ -49,9 +52,11 @@ class ComponentQueryTest : public testing::Test {
     return ToUtf16(win32_tests::TestProgramFolder() + "\\vozazozi.dll");
   }
 
+  // Looked for beside the program, then in folder.
   platform::ComponentAnswer Ask(long flag, const std::string& folder,
                                 const std::string& version = "V13.0") {
-    return query_.InstalledApplication(flag, "VELTA", version, folder);
+    return query_.InstalledApplication(flag, "VELTA", version,
+                                       {win32_tests::TestProgramFolder(), folder});
   }
 
   win32::UniqueKey key_;
@@ -88,10 +93,10 @@ TEST_F(ComponentQueryTest, TheLibraryStaysLoadedForTheRunOnly) {
   const std::wstring library = ToUtf16(product / "vozazozi.dll");
   {
     win32::Win32ComponentQuery run;
-    EXPECT_EQ(run.InstalledApplication(kWord, "VELTA", "V13.0", product.Path()).value, kWord);
+    EXPECT_EQ(run.InstalledApplication(kWord, "VELTA", "V13.0", {product.Path()}).value, kWord);
     const HMODULE loaded = GetModuleHandleW(library.c_str());
     EXPECT_NE(loaded, nullptr);
-    EXPECT_EQ(run.InstalledApplication(kExcel, "VELTA", "V13.0", product.Path()).value, kExcel);
+    EXPECT_EQ(run.InstalledApplication(kExcel, "VELTA", "V13.0", {product.Path()}).value, kExcel);
     EXPECT_EQ(GetModuleHandleW(library.c_str()), loaded);
   }
   EXPECT_EQ(GetModuleHandleW(library.c_str()), nullptr);
@@ -102,6 +107,32 @@ TEST_F(ComponentQueryTest, ProgramFolderComesBeforeTheProductFolder) {
   const auto answer = Ask(kWord, kNoFunctionFolder);
   EXPECT_EQ(answer.status, Status::Answered);
   EXPECT_EQ(answer.value, kWord);
+}
+
+// The folders are looked in in turn, each only when it is a full path: an
+// empty or relative one would be taken from the current directory.
+TEST_F(ComponentQueryTest, TheFoldersAreLookedInInTurnByFullPathOnly) {
+  ScratchFolder planted;
+  ScratchFolder empty;
+  ScratchFolder system;
+  ASSERT_TRUE(CopyInto(kStandIn, planted.Path()));
+  ASSERT_TRUE(CopyInto(kStandIn, system.Path()));
+  const std::string plantedName = planted.Path().substr(planted.Path().rfind('\\') + 1);
+  wchar_t previous[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, previous);
+  const std::string parent = planted.Path().substr(0, planted.Path().rfind('\\'));
+  ASSERT_TRUE(SetCurrentDirectoryW(ToUtf16(parent).c_str()));
+
+  const std::vector<std::string> relative{"", ".", plantedName, "\\" + plantedName};
+  EXPECT_EQ(query_.InstalledApplication(kWord, "VELTA", "V13.0", relative).status,
+            Status::LibraryNotFound);
+  const auto answer = query_.InstalledApplication(kWord, "VELTA", "V13.0",
+                                                  {"", plantedName, empty.Path(), system.Path()});
+  EXPECT_EQ(answer.status, Status::Answered);
+  EXPECT_EQ(answer.value, kWord);
+  EXPECT_NE(GetModuleHandleW(ToUtf16(system / "vozazozi.dll").c_str()), nullptr);
+  EXPECT_EQ(GetModuleHandleW(ToUtf16(planted / "vozazozi.dll").c_str()), nullptr);
+  SetCurrentDirectoryW(previous);
 }
 
 TEST_F(ComponentQueryTest, CurrentDirectoryIsNeverSearched) {

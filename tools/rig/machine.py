@@ -15,7 +15,9 @@ belong to it; '#' starts a comment line:
                                     word excel powerpoint acrobat reader pelix,
                                     all, none, or a number (0x...)
     component-library program       where vozazozi.dll lies: program (beside
-                                    linkprep.exe) or system (the product's folder)
+                                    linkprep.exe), system (the product's folder)
+                                    or windows (the system folder a 32-bit
+                                    program is given, C:\windows\syswow64)
     help-file                       the stand-in velta13.chm in the product's folder
     pelix-installer C:\PELIX\Bin    the word processor's installer stand-in
                                     pinstall.exe in this folder (may be repeated)
@@ -68,6 +70,8 @@ from .registry_file import HIVES, ExpandString, RegistryValue, reg_file
 PROGRAM_FILES = r"C:\Program Files (x86)"
 PROGRAM_FOLDER = PROGRAM_FILES + r"\Meridon\LinkPrep"
 PROGRAM_EXE = PROGRAM_FOLDER + r"\linkprep.exe"
+# The system folder as a 32-bit program reaches it in a 64-bit machine.
+WINDOWS_SYSTEM_FOLDER = r"C:\windows\syswow64"
 APPDATA = profiles.app_data()
 SYSTEM_INFO_KEY = r"HKLM\SOFTWARE\Meridon\VELTA\V13.0\SYSTEM INFO"
 COMPONENTS_KEY = r"HKLM\SOFTWARE\LinkPrepStandIns\Components"
@@ -285,8 +289,9 @@ def parse(text: str) -> Description:
         elif directive == "components":
             description.components = _components(argument.split())
         elif directive == "component-library":
-            if argument not in ("program", "system"):
-                raise DescriptionError(f"component-library is program or system: {argument}")
+            if argument not in ("program", "system", "windows"):
+                raise DescriptionError(
+                    f"component-library is program, system or windows: {argument}")
             description.component_library = argument
         elif directive == "help-file":
             description.help_file = True
@@ -344,6 +349,8 @@ def _program_files(description: Description, prefix: wine.Prefix) -> None:
         if not description.product_folder:
             raise DescriptionError("component-library system needs a product folder")
         _copy_into(prefix, VOZAZOZI_DLL, description.product_folder)
+    elif description.component_library == "windows":
+        _copy_into(prefix, VOZAZOZI_DLL, WINDOWS_SYSTEM_FOLDER)
     if description.help_file:
         if not description.product_folder:
             raise DescriptionError("help-file needs a product folder")

@@ -1,9 +1,10 @@
 #include "platform/win32/win32_components.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/win32/win32.h"
-#include "platform/win32/win32_files.h"
 
 namespace win32 {
 namespace {
@@ -16,13 +17,19 @@ bool IsFile(const std::wstring& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-// Only full paths in the two trusted folders: a copy planted in the current
+// A folder named from its drive ("C:\...") or its server ("\\server\...");
+// any other would be taken from the current directory.
+bool IsFullPath(const std::string& folder) {
+  const bool onDrive = folder.size() >= 3 && folder[1] == ':' && folder[2] == '\\';
+  return onDrive || folder.starts_with("\\\\");
+}
+
+// Only full paths in the folders given: a copy planted in the current
 // directory or on the search path is never looked at.
-std::optional<std::wstring> FindLibrary(const std::string& productFolder) {
-  std::vector<std::wstring> folders{RunningProgramFolder()};
-  if (!productFolder.empty()) folders.push_back(ToUtf16(productFolder));
-  for (const std::wstring& folder : folders) {
-    const std::wstring path = folder + L"\\" + ToUtf16(platform::kComponentLibrary);
+std::optional<std::wstring> FindLibrary(const std::vector<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    if (!IsFullPath(folder)) continue;
+    const std::wstring path = ToUtf16(folder) + L"\\" + ToUtf16(platform::kComponentLibrary);
     if (IsFile(path)) return path;
   }
   return std::nullopt;
@@ -50,8 +57,8 @@ HMODULE Win32ComponentQuery::Library(const std::wstring& path) {
 
 platform::ComponentAnswer Win32ComponentQuery::InstalledApplication(
     long flag, const std::string& product, const std::string& version,
-    const std::string& productFolder) noexcept {
-  const auto path = FindLibrary(productFolder);
+    const std::vector<std::string>& folders) noexcept {
+  const auto path = FindLibrary(folders);
   if (!path) return {Status::LibraryNotFound, 0};
   const HMODULE library = Library(*path);
   if (library == nullptr) return {Status::LibraryNotLoaded, 0};

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/components.h"
 #include "platform/win32/win32.h"
@@ -12,7 +13,7 @@ class Win32ComponentQuery final : public platform::ComponentQuery {
  public:
   platform::ComponentAnswer InstalledApplication(
       long flag, const std::string& product, const std::string& version,
-      const std::string& productFolder) noexcept override;
+      const std::vector<std::string>& folders) noexcept override;
 
  private:
   // The library at path, loaded now unless it is the one loaded already.
