@@ -32,6 +32,7 @@ NAMES_BESIDE_PROGRAM = ("userenv.dll", "version.dll", "uxtheme.dll", "dwmapi.dll
 
 ADDINS = START_FOLDER + r"\Addins"
 SYSTEM_ADDINS = SYSTEM_FOLDER + r"\Addins"
+SYSTEM_TEMPLATE = SYSTEM_ADDINS + r"\VELTA130.dot"
 HOLDFOLDER = windows_path(HOLDFOLDER_EXE)
 # Another program (a backup, an indexer) holds Word's Startup folder open
 # without sharing it: nobody can list it while the program runs.
@@ -149,18 +150,16 @@ HARDENING = [
              " full; U -W started elsewhere again takes it away",
              word_machine() + f"folder {ADDINS}\nfolder {SYSTEM_ADDINS}\n",
              [Run(args=["-W", "Addins"], start_in=START_FOLDER, exit_code=0,
-                  files={SYSTEM_ADDINS + r"\VELTA130.dot": TEMPLATE_TEXT,
-                         ADDINS + r"\VELTA130.dot": None, PLACED_TEMPLATE: None,
-                         WORD_ADDINS: f"1 {SYSTEM_ADDINS}\\VELTA130.dot\r\n"},
+                  files={SYSTEM_TEMPLATE: TEMPLATE_TEXT, ADDINS + r"\VELTA130.dot": None,
+                         PLACED_TEMPLATE: None, WORD_ADDINS: f"1 {SYSTEM_TEMPLATE}\r\n"},
                   registry={WORD_RECORD: "Addins"},
-                  changes=Changes(added={SYSTEM_ADDINS + r"\VELTA130.dot": text_file(TEMPLATE_TEXT),
-                                         WORD_ADDINS: text_file(
-                                             f"1 {SYSTEM_ADDINS}\\VELTA130.dot\r\n"),
+                  changes=Changes(added={SYSTEM_TEMPLATE: text_file(TEMPLATE_TEXT),
+                                         WORD_ADDINS: text_file(f"1 {SYSTEM_TEMPLATE}\r\n"),
                                          **RECORD_KEYS, value_name(*WORD_RECORD): "Addins"})),
               Run(args=["U", "-W"], start_in="C:\\", exit_code=0,
-                  files={SYSTEM_ADDINS + r"\VELTA130.dot": None, WORD_ADDINS: ""},
+                  files={SYSTEM_TEMPLATE: None, WORD_ADDINS: ""},
                   registry={WORD_RECORD: None},
-                  changes=Changes(removed={SYSTEM_ADDINS + r"\VELTA130.dot": text_file(TEMPLATE_TEXT),
+                  changes=Changes(removed={SYSTEM_TEMPLATE: text_file(TEMPLATE_TEXT),
                                            value_name(*WORD_RECORD): "Addins"},
                                   changed={WORD_ADDINS: text_file("")}))],
              before=[REGISTER_WORD]),
