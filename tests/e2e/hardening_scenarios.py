@@ -170,16 +170,21 @@ HARDENING = [
                   exit_code=0, files={ROOT_TEMPLATE: USERS_FILE, PLACED_TEMPLATE: None},
                   registry={WORD_RECORD: None}, changes=Changes())]),
     # Word loads from the folder its option names: the user's Startup folder
-    # does not stand in for it, and the copy left there stays.
+    # does not stand in for it, and the copy left there stays until U-All
+    # sweeps every profile, passing over the option that names none.
     *[Scenario(f"a STARTUP-PATH {shown}: -W tells that no Startup folder is set, U -W that"
-               " Word's settings are wrong; nothing is written",
+               " Word's settings are wrong; nothing is written. U-All sweeps the profiles"
+               " without a box",
                users_file_at_the_root(with_startup_path(word_machine(coordinated=True), value)),
                [Run(args=["-W"], script=["click:OK"], boxes=[NO_STARTUP_FOLDER], exit_code=0,
                     files={PLACED_TEMPLATE: EARLIER_TEMPLATE_TEXT, ROOT_TEMPLATE: USERS_FILE},
                     changes=Changes()),
                 Run(args=["U", "-W"], script=["click:OK"], boxes=[SETTINGS_PROBLEM], exit_code=0,
                     files={PLACED_TEMPLATE: EARLIER_TEMPLATE_TEXT, ROOT_TEMPLATE: USERS_FILE},
-                    changes=Changes())])
+                    changes=Changes()),
+                Run(args=["U-All"], exit_code=0, registry={RETURN_NO: "0"},
+                    changes=Changes(added=answer_added("0"),
+                                    removed={PLACED_TEMPLATE: text_file(EARLIER_TEMPLATE_TEXT)}))])
       for shown, value in (("that is empty", ""), ("of C:\\", "C:\\"))],
     Scenario("an expandable STARTUP-PATH is expanded: the template goes to the folder it names",
              with_startup_path(word_machine() + f"folder {OWN_STARTUP}\n",
