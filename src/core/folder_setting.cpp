@@ -3,7 +3,6 @@
 #include <cctype>
 #include <string_view>
 
-#include "core/global_settings.h"
 #include "core/path_text.h"
 #include "core/registry.h"
 #include "platform/platform.h"
@@ -111,10 +110,3 @@ std::optional<std::string> RegReadFolder(std::uint32_t hive, const std::string& 
 std::optional<std::string> FullFolder(const std::string& text) {
   return Resolved(text, sys().files.CurrentDirectory());
 }
-
-std::optional<std::string> CommandLineFolder(const std::string& text) {
-  const std::string& start = App.StartFolder;
-  return Resolved(text, start.empty() ? sys().files.CurrentDirectory() : start);
-}
-
-void RememberStartFolder() { App.StartFolder = sys().files.CurrentDirectory(); }

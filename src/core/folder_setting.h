@@ -20,16 +20,9 @@
 [[nodiscard]] std::optional<std::string> RegReadFolder(std::uint32_t hive, const std::string& key,
                                                        const std::string& valueName);
 
-// The folder a setting or a record names, made full against the current
-// directory (start-up made it the product's system folder), without a
-// trailing separator.
+// The folder a setting, a record or the command line names, made full
+// against the current directory, which start-up made the product's system
+// folder: a relative folder means the same there whoever reads it, the
+// installation, its record and a later removal alike. Without a trailing
+// separator.
 [[nodiscard]] std::optional<std::string> FullFolder(const std::string& text);
-
-// The folder typed on the command line, made full against the folder the
-// program was started in: a relative folder means what it meant where the
-// user typed it.
-[[nodiscard]] std::optional<std::string> CommandLineFolder(const std::string& text);
-
-// Keeps the current directory as the folder the program was started in;
-// called before start-up makes the product's system folder current.
-void RememberStartFolder();

@@ -45,15 +45,12 @@ struct GlobalSettingsRecord {
 inline GlobalSettingsRecord GlobalSettings;
 
 // The two process-wide application properties that message boxes and help
-// use, the product folder that start-up found (the component library is
-// looked for there after the program's own folder), and the current
-// directory the program was started in (a folder given on the command line
-// relative to it is taken from there).
+// use, and the product folder that start-up found (the component library is
+// looked for there after the program's own folder).
 struct AppProperties {
   std::string Title;
   std::string HelpFile;
   std::string ProductFolder;
-  std::string StartFolder;
 };
 
 inline AppProperties App;

@@ -76,11 +76,11 @@ bool OwnFolderGiven() {
   return GlobalSettings.CmdLineMode && !GlobalSettings.ExcelInstallInfo.empty();
 }
 
-// The folder named after -E, made full where the user typed it, else the
-// XLStart folder; "" when neither names a folder.
+// The folder named after -E, made full, else the XLStart folder; "" when
+// neither names a folder.
 std::string TargetFolder() {
   if (!OwnFolderGiven()) return GetExcelStartupPath();
-  return CommandLineFolder(GlobalSettings.ExcelInstallInfo).value_or("");
+  return FullFolder(GlobalSettings.ExcelInstallInfo).value_or("");
 }
 
 }  // namespace
@@ -108,7 +108,9 @@ bool InstallExcelAddin(std::string& message) {
         WriteFailureMessage(folder, ExcelNoWritePermissionMessage, ExcelInstallationFailedMessage);
     return false;
   }
-  // The record keeps, and Excel is given, the folder as it was made full.
+  // The record keeps the folder as typed, for other programs that read it;
+  // Excel is given the full path, which it cannot take otherwise.
   return !GlobalSettings.CmdLineMode ||
-         RecordInstallation(OwnFolderGiven() ? folder : "", target, message);
+         RecordInstallation(OwnFolderGiven() ? GlobalSettings.ExcelInstallInfo : "", target,
+                            message);
 }

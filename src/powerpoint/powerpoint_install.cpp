@@ -88,8 +88,8 @@ bool InstallPowerPointAddin(std::string& message) {
   }
   std::string ownFolder;
   if (OwnFolderGiven()) {
-    // Made full where the user typed it: the registration and the record hold that path.
-    const auto folder = CommandLineFolder(GlobalSettings.PowerPointInstallInfo);
+    // Made full: PowerPoint is given the full path; the record keeps the folder as typed.
+    const auto folder = FullFolder(GlobalSettings.PowerPointInstallInfo);
     if (!folder) {
       message = PowerPointInstallationFailedMessage("");
       return false;
@@ -102,7 +102,7 @@ bool InstallPowerPointAddin(std::string& message) {
       return false;
     }
     registered = target;
-    ownFolder = *folder;
+    ownFolder = GlobalSettings.PowerPointInstallInfo;
   }
   const std::uint32_t hive = PowerPointInstallHive();
   static_cast<void>(DetectOtherPowerPointVersions());

@@ -7,7 +7,6 @@
 #include "coordination/discovery.h"
 #include "coordination/survey.h"
 #include "core/classic_convert.h"
-#include "core/folder_setting.h"
 #include "core/global_settings.h"
 #include "core/path_text.h"
 #include "core/product.h"
@@ -76,7 +75,6 @@ void StartUp() {
     UnloadFrmSetup();
     return;
   }
-  RememberStartFolder();
   const std::string folder = EnterSystemFolder();
   words[1] = "";
   ParseCommandLine(words);

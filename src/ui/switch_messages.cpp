@@ -2,28 +2,10 @@
 
 #include "coordination/app_rows.h"
 #include "core/global_settings.h"
-#include "core/run_log.h"
-
-namespace {
-
-constexpr std::size_t kEchoedCharacters = 200;
-
-// A word of the command line as a message shows it: a word may be as long as
-// the whole command line, so no more than its first 200 characters, and
-// nothing in it that a console or a log reader would act on.
-std::string Echoed(const std::string& word) {
-  std::size_t cut = 0;
-  for (std::size_t characters = 0; cut < word.size(); ++cut) {
-    const bool starts = (static_cast<unsigned char>(word[cut]) & 0xC0) != 0x80;
-    if (starts && characters++ == kEchoedCharacters) break;
-  }
-  return EscapedText(word.substr(0, cut)) + (cut < word.size() ? "..." : "");
-}
-
-}  // namespace
+#include "core/message_text.h"
 
 std::string UnknownSwitchMessage(const std::string& word) {
-  return Txt("不明なｽｲｯﾁです：", "Unknown switch: ") + Echoed(word);
+  return Txt("不明なｽｲｯﾁです：", "Unknown switch: ") + EchoedWord(word);
 }
 
 std::string LogGivenTwiceMessage() {
@@ -37,15 +19,16 @@ std::string LogNamesNoFileMessage() {
 std::string LogNotFullPathMessage(const std::string& path) {
   return Txt("ﾛｸﾞﾌｧｲﾙはﾄﾞﾗｲﾌﾞ名またはｻｰﾊﾞｰ名から始まるﾌﾙﾊﾟｽで指定してください：",
              "Name the log file by its full path, from a drive or a server: ") +
-         Echoed(path);
+         EchoedWord(path);
 }
 
 std::string LogPathTooLongMessage(const std::string& path) {
-  return Txt("ﾛｸﾞﾌｧｲﾙのﾊﾟｽが長すぎます：", "The path of the log file is too long: ") + Echoed(path);
+  return Txt("ﾛｸﾞﾌｧｲﾙのﾊﾟｽが長すぎます：", "The path of the log file is too long: ") +
+         EchoedWord(path);
 }
 
 std::string LogNotWritableMessage(const std::string& path) {
-  return Txt("ﾛｸﾞﾌｧｲﾙに書き込めません：", "The log file cannot be written: ") + Echoed(path);
+  return Txt("ﾛｸﾞﾌｧｲﾙに書き込めません：", "The log file cannot be written: ") + EchoedWord(path);
 }
 
 std::string NoTempFolderMessage() {
@@ -64,11 +47,11 @@ std::string QuietNeedsOptionsMessage() {
 std::string StatusTakesOptionsOnlyMessage(const std::string& word) {
   return Txt("/status にはｱﾌﾟﾘｹｰｼｮﾝを指定するｵﾌﾟｼｮﾝだけを指定できます：",
              "/status takes only options that name applications: ") +
-         Echoed(word);
+         EchoedWord(word);
 }
 
 std::string NotUnderstoodMessage(const std::string& word) {
-  return Txt("解釈できません：", "Not understood: ") + Echoed(word);
+  return Txt("解釈できません：", "Not understood: ") + EchoedWord(word);
 }
 
 std::string NoApplicationNamedMessage() {

@@ -10,17 +10,14 @@
 int WordVersionNumber() { return OfficeVersionNumber(GlobalSettings.WordVersion); }
 
 std::optional<std::string> OptionStartupSetting() {
-  auto setting =
-      RegReadFolder(platform::kHkeyCurrentUser,
-                    OfficeKey(GlobalSettings.WordVersion, "Word", "Options"), "STARTUP-PATH");
-  if (setting && setting->empty()) return std::nullopt;
-  return setting;
+  return RegReadFolder(platform::kHkeyCurrentUser,
+                       OfficeKey(GlobalSettings.WordVersion, "Word", "Options"), "STARTUP-PATH");
 }
 
 std::optional<std::string> OptionStartupFolder() {
   const auto setting = OptionStartupSetting();
   if (!setting) return std::nullopt;
-  return FullFolder(*setting);
+  return FullFolder(*setting).value_or("");
 }
 
 std::optional<std::string> UserStartupFolder() {

@@ -3,23 +3,25 @@
 #include <string>
 
 // Where Word keeps its Startup folders, read afresh on every call and made
-// full paths. An empty setting names no folder, nor does one that names only
-// the root of a drive: nothing here ever yields a path at the root of a drive.
+// full paths. Nothing here ever yields a path at the root of a drive.
 
 inline constexpr const char* kWordTemplate = "VELTA130.dot";
 
 // The whole-number value of WordVersion ("11.0" is 11); 0 when there is none.
 [[nodiscard]] int WordVersionNumber();
 // The option Startup folder as Word stored it ("STARTUP-PATH"), expanded when
-// it is an expandable string; nullopt when it is absent or empty.
+// it is an expandable string; nullopt when it is absent.
 [[nodiscard]] std::optional<std::string> OptionStartupSetting();
-// The option Startup folder, made full.
+// The option Startup folder, made full; nullopt when Word has none, "" when
+// the setting names no folder (empty, a drive or its root, quoted): Word was
+// told a Startup folder, so no other folder stands in for it.
 [[nodiscard]] std::optional<std::string> OptionStartupFolder();
 // "Microsoft\Word\Startup" below the current user's application-data folder.
 [[nodiscard]] std::optional<std::string> UserStartupFolder();
 // "Startup" below Word's installation folder, its path unquoted.
 [[nodiscard]] std::optional<std::string> InstallStartupFolder();
-// The option Startup folder, else the installation Startup folder.
+// The option Startup folder ("" when its setting names none), else the
+// installation Startup folder.
 [[nodiscard]] std::optional<std::string> MachineStartupFolder();
 
 // The template shipped beside the program.

@@ -74,11 +74,11 @@ bool OwnFolderGiven() {
   return GlobalSettings.CmdLineMode && !GlobalSettings.WordInstallInfo.empty();
 }
 
-// The folder named after -W, made full where the user typed it, else the
-// Startup folder; "" when neither names a folder.
+// The folder named after -W, made full, else the Startup folder; "" when
+// neither names a folder.
 std::string TargetFolder() {
   if (!OwnFolderGiven()) return GetWordStartupPath();
-  return CommandLineFolder(GlobalSettings.WordInstallInfo).value_or("");
+  return FullFolder(GlobalSettings.WordInstallInfo).value_or("");
 }
 
 }  // namespace
@@ -95,7 +95,8 @@ bool InstallWordAddin(std::string& message) {
   }
   const std::string configured = TargetFolder();
   if (configured.empty()) {
-    message = NoStartupFolderMessage();
+    message = OwnFolderGiven() ? NotAFolderMessage(GlobalSettings.WordInstallInfo)
+                               : NoStartupFolderMessage();
     return false;
   }
   const std::string folder = WithoutTrailingSeparator(configured);
@@ -104,7 +105,9 @@ bool InstallWordAddin(std::string& message) {
     message = WriteFailureMessage(folder, NoWritePermissionMessage, InstallationFailedMessage);
     return false;
   }
-  // The record keeps, and Word is given, the folder as it was made full.
+  // The record keeps the folder as typed, for other programs that read it;
+  // Word is given the full path, which it cannot take otherwise.
   return !GlobalSettings.CmdLineMode ||
-         RecordInstallation(OwnFolderGiven() ? folder : "", target, message);
+         RecordInstallation(OwnFolderGiven() ? GlobalSettings.WordInstallInfo : "", target,
+                            message);
 }

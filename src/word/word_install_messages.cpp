@@ -57,6 +57,21 @@ std::string NoStartupFolderMessage() {
   });
 }
 
+std::string NotAFolderMessage(const std::string& typed) {
+  if (IsJapanese()) {
+    return JoinLines({
+        "-W の後に指定されたﾌｫﾙﾀﾞには VELTA/Word 連携翻訳をｲﾝｽﾄｰﾙすることができません。",
+        "ﾄﾞﾗｲﾌﾞまたは共有ﾌｫﾙﾀﾞのﾙｰﾄより下にあるﾌｫﾙﾀﾞを指定してください。",
+        "  ﾌｫﾙﾀﾞ: " + EchoedWord(typed),
+    });
+  }
+  return JoinLines({
+      "VELTA/Word Translation cannot be installed into the folder given after -W.",
+      "Please give a folder below the root of a drive or a share.",
+      "  Folder: " + EchoedWord(typed),
+  });
+}
+
 std::string RecordFailedMessage() {
   return Txt("VELTA/Word 連携翻訳のｲﾝｽﾄｰﾙﾊﾟｽの登録に失敗しました。",
              "The registration of the installation pass of the VELTA/Word Translation failed.");

@@ -6,6 +6,9 @@
 std::string WordTooOldMessage();
 std::string FilesMissingMessage();
 std::string NoStartupFolderMessage();
+// The folder typed after "-W" names none of its own (a drive, a root, a
+// device): the message shows the word as typed.
+std::string NotAFolderMessage(const std::string& typed);
 std::string RecordFailedMessage();
 std::string WordDidNotStartMessage();
 std::string AddinNotRegisteredMessage();

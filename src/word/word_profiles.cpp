@@ -9,10 +9,10 @@
 
 std::optional<Shortfall> RemoveWordAddinFromAllProfiles() {
   std::optional<Shortfall> shortfall;
+  // No Startup folder: Word's option names none, and no installation put the
+  // template there; without application data the sweep below tells so.
   const std::string ownFolder = GetWordStartupPath();
-  if (ownFolder.empty()) {
-    shortfall = UnnamedShortfall();
-  } else {
+  if (!ownFolder.empty()) {
     const std::string folder = WithoutTrailingSeparator(ownFolder);
     if (!DeleteAddinIfPresent(folder + "\\" + kWordTemplate, kWordTemplate)) {
       shortfall = ShortfallIn(folder);

@@ -42,13 +42,14 @@ std::string GetWordStartupPath() {
 
 bool IsWordAddinInMachineStartup() {
   const auto folder = MachineStartupFolder();
-  return folder && FileExists(WithSeparator(*folder) + kWordTemplate);
+  return folder && !folder->empty() && FileExists(WithSeparator(*folder) + kWordTemplate);
 }
 
 bool DeleteOldWordAddin() {
   if (!PerUserLayout()) return true;
   const auto folder = MachineStartupFolder();
   if (!folder) return false;
+  if (folder->empty()) return true;  // an option folder that names none holds no copy
   const std::string path = WithSeparator(*folder) + kWordTemplate;
   if (FileExists(path) && !IsShippedTemplate(path)) {
     ClearLastError();

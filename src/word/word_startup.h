@@ -4,7 +4,9 @@
 
 // The Startup folder the template goes into: the option folder as Word
 // stored it, else the user's or the installation's Startup folder; "" when
-// none can be determined. A trailing "\" may or may not be there.
+// none can be determined, or when the option folder names none (Word loads
+// from the folder it was told, so no other one is put in its place). A
+// trailing "\" may or may not be there.
 std::string GetWordStartupPath();
 // Whether the template lies in the option Startup folder or, without one,
 // in the installation Startup folder.

@@ -5,7 +5,7 @@ from excel_fixture import (ADDIN_TEXT, EXCEL_ADDINS, EXCEL_RECORD,
                            MACHINE_ADDIN, OWN_ADDIN, PLACED_ADDIN, REGISTER_EXCEL,
                            REMEMBERED_OWN_ADDIN, excel_machine)
 from rig.snapshot import KEY, Changes, text_file, value_name
-from rig.word_machine import TEMPLATE_TEXT, WORD_ADDINS
+from rig.word_machine import PRODUCT_KEY, TEMPLATE_TEXT, WORD_ADDINS
 from scenario import Run, Scenario, box
 from setup_form import setup_form
 from texts import (CLOSING, ERROR_LINE, EXCEL_DID_NOT_START, EXCEL_DID_NOT_START_FOR_REMOVAL,
@@ -93,8 +93,9 @@ EXCEL = [
                   registry={EXCEL_RECORD: None, REMEMBERED_OWN_ADDIN: None})],
              before=[REGISTER_EXCEL]),
     # The backslash before the closing quote is no escape: -E stays an option.
-    # The record holds the folder made full, without its closing backslash.
-    Scenario("-W \"<folder with blanks>\\\" -E: Word's failure box, then Excel is set up",
+    # The record holds the folder as typed, its closing backslash too.
+    Scenario("-W \"<folder with blanks>\\\" -E: Word's failure box, then Excel is set up; the"
+             " record holds the folder as typed",
              excel_machine(),
              [Run(line=f'-W "{OWN_FOLDER}\\" -E', script=["click:OK"],
                   boxes=[box(WORD_TITLE["en"],
@@ -103,7 +104,13 @@ EXCEL = [
                   exit_code=0,
                   files={OWN_FOLDER + r"\VELTA130.dot": TEMPLATE_TEXT, WORD_ADDINS: None,
                          PLACED_ADDIN: ADDIN_TEXT},
-                  registry={WORD_RECORD: OWN_FOLDER, EXCEL_RECORD: ""})]),
+                  registry={WORD_RECORD: OWN_FOLDER + "\\", EXCEL_RECORD: ""},
+                  changes=Changes(added={OWN_FOLDER + r"\VELTA130.dot": text_file(TEMPLATE_TEXT),
+                                         PLACED_ADDIN: text_file(ADDIN_TEXT),
+                                         PRODUCT_KEY + r"\CLIENT": KEY,
+                                         PRODUCT_KEY + r"\CLIENT\INSTALLINFO": KEY,
+                                         value_name(*WORD_RECORD): OWN_FOLDER + "\\",
+                                         value_name(*EXCEL_RECORD): ""}))]),
     Scenario("dialog: Excel's row ticked and OK installs the add-in; cleared and OK removes it",
              excel_machine(),
              [Run(script=["tick:Excel", "click:OK", "click:OK"],

@@ -5,11 +5,13 @@ folder the program cannot look in hides nothing from a removal."""
 import json
 
 from dialog_scenarios import HELP_WINDOW, closing_box
+from plugin_fixture import SYSTEM_FOLDER
 from rig.machine import APPDATA, PROGRAM_EXE, PROGRAM_FOLDER
 from rig.paths import HOLDFOLDER_EXE, STARTPAIRS_EXE, windows_path
 from rig.wine import Prefix
-from rig.snapshot import Changes, text_file
-from rig.word_machine import PLACED_TEMPLATE, TEMPLATE_TEXT, WORD_ADDINS, startup_folder
+from rig.snapshot import KEY, Changes, text_file, value_name
+from rig.word_machine import (EARLIER_TEMPLATE_TEXT, PLACED_TEMPLATE, PRODUCT_KEY, TEMPLATE_TEXT,
+                              WORD_ADDINS, startup_folder)
 from scenario import TIME_LIMIT_SECONDS, Command, Run, Scenario, box
 from setup_form import setup_form
 from texts import WORD_TITLE
@@ -29,6 +31,8 @@ NAMES_IN_START_FOLDER = ("userenv.dll", "version.dll", "vozazozi.dll", "hhctrl.o
 NAMES_BESIDE_PROGRAM = ("userenv.dll", "version.dll", "uxtheme.dll", "dwmapi.dll", "hhctrl.ocx")
 
 ADDINS = START_FOLDER + r"\Addins"
+SYSTEM_ADDINS = SYSTEM_FOLDER + r"\Addins"
+SYSTEM_TEMPLATE = SYSTEM_ADDINS + r"\VELTA130.dot"
 HOLDFOLDER = windows_path(HOLDFOLDER_EXE)
 # Another program (a backup, an indexer) holds Word's Startup folder open
 # without sharing it: nobody can list it while the program runs.
@@ -50,6 +54,32 @@ NO_STARTUP_FOLDER = box(
     "\r\n"
     "After configuring [Startup] folder, please reinstall.",
     buttons=("OK", "Help"))
+SETTINGS_PROBLEM = box(
+    WORD_TITLE["en"],
+    "A problem was found in Word environment settings.\r\n"
+    "\r\n"
+    "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
+    "is not configured.\r\n"
+    "Please perform the following steps to verify [Startup] folder.\r\n"
+    "\r\n"
+    "  1) Select [Options...] command from [Tools] menu of Microsoft Word.\r\n"
+    "  2) [Options] dialog box appears.  Select [File Locations] tab.\r\n"
+    "  3) Select [Startup] under [File Types] to check whether the folder is correctly "
+    "configured.")
+
+
+def not_a_folder(typed: str) -> dict:
+    """Word's box for a word after -W that names no folder of its own."""
+    return box(WORD_TITLE["en"],
+               "VELTA/Word Translation cannot be installed into the folder given after -W.\r\n"
+               "Please give a folder below the root of a drive or a share.\r\n"
+               f"  Folder: {typed}",
+               buttons=("OK", "Help"))
+
+
+RECORD_KEY = PRODUCT_KEY + r"\CLIENT\INSTALLINFO"
+# The record's keys, which the first unattended installation makes.
+RECORD_KEYS = {PRODUCT_KEY + r"\CLIENT": KEY, RECORD_KEY: KEY}
 
 RUNS_FOLDER = r"C:\Runs"
 PAIRS_REPORT = RUNS_FOLDER + r"\pairs.jsonl"
@@ -113,30 +143,49 @@ HARDENING = [
              word_machine(coordinated=True),
              [Run(args=["U", "-W"], exit_code=0, files={PLACED_TEMPLATE: None})],
              before=STARTUP_HELD, after=[LET_GO]),
-    Scenario("-W with a folder relative to where the program is started: the template, the record"
-             " and Word's list have it in full; U -W started elsewhere takes it away",
-             word_machine() + f"folder {ADDINS}\n",
+    # Word is given the full path: it would take a relative one from its own
+    # current directory. The start folder has an Addins folder too, which is not the one.
+    Scenario("-W with a relative folder, started elsewhere: the template goes below the product's"
+             " system folder, the record keeps the folder as typed and Word's list has it in"
+             " full; U -W started elsewhere again takes it away",
+             word_machine() + f"folder {ADDINS}\nfolder {SYSTEM_ADDINS}\n",
              [Run(args=["-W", "Addins"], start_in=START_FOLDER, exit_code=0,
-                  files={ADDINS + r"\VELTA130.dot": TEMPLATE_TEXT, PLACED_TEMPLATE: None,
-                         WORD_ADDINS: f"1 {ADDINS}\\VELTA130.dot\r\n"},
-                  registry={WORD_RECORD: ADDINS}),
+                  files={SYSTEM_TEMPLATE: TEMPLATE_TEXT, ADDINS + r"\VELTA130.dot": None,
+                         PLACED_TEMPLATE: None, WORD_ADDINS: f"1 {SYSTEM_TEMPLATE}\r\n"},
+                  registry={WORD_RECORD: "Addins"},
+                  changes=Changes(added={SYSTEM_TEMPLATE: text_file(TEMPLATE_TEXT),
+                                         WORD_ADDINS: text_file(f"1 {SYSTEM_TEMPLATE}\r\n"),
+                                         **RECORD_KEYS, value_name(*WORD_RECORD): "Addins"})),
               Run(args=["U", "-W"], start_in="C:\\", exit_code=0,
-                  files={ADDINS + r"\VELTA130.dot": None, WORD_ADDINS: ""},
-                  registry={WORD_RECORD: None})],
+                  files={SYSTEM_TEMPLATE: None, WORD_ADDINS: ""},
+                  registry={WORD_RECORD: None},
+                  changes=Changes(removed={SYSTEM_TEMPLATE: text_file(TEMPLATE_TEXT),
+                                           value_name(*WORD_RECORD): "Addins"},
+                                  changed={WORD_ADDINS: text_file("")}))],
              before=[REGISTER_WORD]),
-    Scenario("-W C:\\ names no folder: Word's no-Startup-folder box, and the drive's root keeps the"
+    Scenario("-W C:\\ names no folder: a box naming the word typed, and the drive's root keeps the"
              " user's file",
              users_file_at_the_root(word_machine()),
-             [Run(args=["-W", "C:\\"], script=["click:OK"], boxes=[NO_STARTUP_FOLDER], exit_code=0,
-                  files={ROOT_TEMPLATE: USERS_FILE, PLACED_TEMPLATE: None},
+             [Run(args=["-W", "C:\\"], script=["click:OK"], boxes=[not_a_folder("C:\\")],
+                  exit_code=0, files={ROOT_TEMPLATE: USERS_FILE, PLACED_TEMPLATE: None},
                   registry={WORD_RECORD: None}, changes=Changes())]),
-    Scenario("a STARTUP-PATH of C:\\ names no folder: the template goes to the user's Startup"
-             " folder and back, the drive's root keeps the user's file",
-             users_file_at_the_root(with_startup_path(word_machine(), "C:\\")),
-             [Run(args=["-W"], exit_code=0,
-                  files={PLACED_TEMPLATE: TEMPLATE_TEXT, ROOT_TEMPLATE: USERS_FILE}),
-              Run(args=["U", "-W"], exit_code=0,
-                  files={PLACED_TEMPLATE: None, ROOT_TEMPLATE: USERS_FILE})]),
+    # Word loads from the folder its option names: the user's Startup folder
+    # does not stand in for it, and the copy left there stays until U-All
+    # sweeps every profile, passing over the option that names none.
+    *[Scenario(f"a STARTUP-PATH {shown}: -W tells that no Startup folder is set, U -W that"
+               " Word's settings are wrong; nothing is written. U-All sweeps the profiles"
+               " without a box",
+               users_file_at_the_root(with_startup_path(word_machine(coordinated=True), value)),
+               [Run(args=["-W"], script=["click:OK"], boxes=[NO_STARTUP_FOLDER], exit_code=0,
+                    files={PLACED_TEMPLATE: EARLIER_TEMPLATE_TEXT, ROOT_TEMPLATE: USERS_FILE},
+                    changes=Changes()),
+                Run(args=["U", "-W"], script=["click:OK"], boxes=[SETTINGS_PROBLEM], exit_code=0,
+                    files={PLACED_TEMPLATE: EARLIER_TEMPLATE_TEXT, ROOT_TEMPLATE: USERS_FILE},
+                    changes=Changes()),
+                Run(args=["U-All"], exit_code=0, registry={RETURN_NO: "0"},
+                    changes=Changes(added=answer_added("0"),
+                                    removed={PLACED_TEMPLATE: text_file(EARLIER_TEMPLATE_TEXT)}))])
+      for shown, value in (("that is empty", ""), ("of C:\\", "C:\\"))],
     Scenario("an expandable STARTUP-PATH is expanded: the template goes to the folder it names",
              with_startup_path(word_machine() + f"folder {OWN_STARTUP}\n",
                                r"expand:%APPDATA%\My Startup"),

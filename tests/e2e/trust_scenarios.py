@@ -3,38 +3,20 @@ machine: folders from settings that would fold to a drive's root, the word
 processor's installer from a folder a user may write, a single-instance
 name held by another kind of object, a console that never reads. Each run
 is judged by the whole machine."""
-from hardening_scenarios import NO_STARTUP_FOLDER, OPTIONS_KEY, ROOT_TEMPLATE, USERS_FILE
+from hardening_scenarios import (NO_STARTUP_FOLDER, OPTIONS_KEY, ROOT_TEMPLATE, SETTINGS_PROBLEM,
+                                 USERS_FILE, not_a_folder)
 from plugin_fixture import MENU, MENU_FILE, SYSTEM_FOLDER, plugin_machine
 from rig.machine import PROGRAM_EXE
 from rig.paths import DEAFPIPE_EXE, HOLDNAME_EXE, windows_path
-from rig.snapshot import KEY, Changes, text_file, value_name
+from rig.snapshot import Changes, text_file, value_name
 from rig.word_machine import PLACED_TEMPLATE, PRODUCT_KEY, TEMPLATE_TEXT
-from scenario import Command, Run, Scenario, box
-from texts import WORD_TITLE
+from scenario import Command, Run, Scenario
 from word_fixture import word_machine
 
 RECORD_KEY = PRODUCT_KEY + r"\CLIENT\INSTALLINFO"
 RECORD = value_name(RECORD_KEY, "MS-Word")
 # Texts the system folds to the root of C: once the program appends "\VELTA130.dot".
 ROOT_IN_DISGUISE = [r"C:\<\..", "C:\\\t\\..", r'C:\"\..', r"C:\?\..", "\\??\\C:\\"]
-
-# What -W and U -W change when Word's Startup folder is the user's.
-INSTALLED = Changes(added={PLACED_TEMPLATE: text_file(TEMPLATE_TEXT),
-                           PRODUCT_KEY + r"\CLIENT": KEY, RECORD_KEY: KEY, RECORD: ""})
-REMOVED = Changes(removed={PLACED_TEMPLATE: text_file(TEMPLATE_TEXT), RECORD: ""})
-
-SETTINGS_PROBLEM = box(
-    WORD_TITLE["en"],
-    "A problem was found in Word environment settings.\r\n"
-    "\r\n"
-    "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
-    "is not configured.\r\n"
-    "Please perform the following steps to verify [Startup] folder.\r\n"
-    "\r\n"
-    "  1) Select [Options...] command from [Tools] menu of Microsoft Word.\r\n"
-    "  2) [Options] dialog box appears.  Select [File Locations] tab.\r\n"
-    "  3) Select [Startup] under [File Types] to check whether the folder is correctly "
-    "configured.")
 
 # A folder any user may write to, on the user's own search path.
 USER_TOOLS = r"C:\users\Public\Tools"
@@ -79,15 +61,18 @@ def shown(value: str) -> str:
 
 
 TRUST = [
-    *[Scenario(f"a STARTUP-PATH of {shown(value)} names no folder: -W and U -W use the user's"
-               " Startup folder, and the drive's root keeps the user's file",
+    # Word loads from the folder its option names: no other Startup folder stands in.
+    *[Scenario(f"a STARTUP-PATH of {shown(value)} names no folder: -W tells that no Startup"
+               " folder is set, U -W that Word's settings are wrong, and nothing changes",
                startup_path(value),
-               [Run(args=["-W"], exit_code=0, changes=INSTALLED),
-                Run(args=["U", "-W"], exit_code=0, changes=REMOVED)])
+               [Run(args=["-W"], script=["click:OK"], boxes=[NO_STARTUP_FOLDER], exit_code=0,
+                    changes=Changes()),
+                Run(args=["U", "-W"], script=["click:OK"], boxes=[SETTINGS_PROBLEM], exit_code=0,
+                    changes=Changes())])
       for value in ROOT_IN_DISGUISE],
-    Scenario(r'-W "C:\<\.." names no folder: Word'"'"'s no-Startup-folder box, nothing changes',
+    Scenario(r'-W "C:\<\.." names no folder: a box naming the word typed, nothing changes',
              users_root_file(word_machine()),
-             [Run(args=["-W", r"C:\<\.."], script=["click:OK"], boxes=[NO_STARTUP_FOLDER],
+             [Run(args=["-W", r"C:\<\.."], script=["click:OK"], boxes=[not_a_folder(r"C:\<\..")],
                   exit_code=0, changes=Changes())]),
     Scenario(r'a record MS-Word of C:\"\.. names no folder: U -W tells of the settings and'
              " changes nothing; -W installs into the user's Startup folder",

@@ -51,8 +51,8 @@ std::optional<std::string> NamedFolder(FuzzMachine& fuzz, const std::string& wor
 }
 
 // The log the switches name, and for an installation each add-in in the
-// folder named after its option: taken against the folder the program is
-// started in, as the program takes them.
+// folder named after its option: taken against the product's system folder,
+// which the program works in, as the program takes them.
 void AllowWhatTheLineNames(FuzzMachine& fuzz, const std::vector<std::string>& words) {
   std::size_t i = 0;
   for (; i < words.size() && words[i].starts_with('/'); ++i) {
@@ -60,6 +60,8 @@ void AllowWhatTheLineNames(FuzzMachine& fuzz, const std::vector<std::string>& wo
     if (IsLogSwitch(words[i], log)) fuzz.allowed.File(log);
   }
   const bool removing = i < words.size() && (words[i] == "U" || words[i] == "U-All");
+  const std::string started = fuzz.machine.files.CurrentDirectory();
+  static_cast<void>(fuzz.machine.files.SetCurrentDirectory(FuzzMachine::kSystemFolder));
   for (; !removing && i + 1 < words.size(); ++i) {
     const char* addin = AddinFor(words[i]);
     if (!addin || words[i + 1].starts_with('-')) continue;
@@ -67,6 +69,7 @@ void AllowWhatTheLineNames(FuzzMachine& fuzz, const std::vector<std::string>& wo
       fuzz.allowed.File(*folder + "\\" + addin);
     }
   }
+  static_cast<void>(fuzz.machine.files.SetCurrentDirectory(started));
 }
 
 void CheckParse(FuzzMachine& fuzz, const std::string& line) {

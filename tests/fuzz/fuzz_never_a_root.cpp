@@ -1,8 +1,8 @@
 // No folder from any setting or argument, made full, is a drive's or a
 // share's root. A text of any content, as the registry (plain or expandable)
-// or the command line holds it, is made full as a setting and as a word typed
-// where the program was started; what comes back is a folder with a name of
-// its own below a root, in which a file lands below that root, or nothing.
+// or the command line holds it, is made full against a current directory
+// that may itself be a root; what comes back is a folder with a name of its
+// own below a root, in which a file lands below that root, or nothing.
 // Then the text is put in one place the program reads a folder from, and -W,
 // -E, -P, -AF, their removals and U-All run on a fully coordinated machine:
 // the user's files at the roots of C: and D: are all still there, unchanged,
@@ -108,10 +108,9 @@ void RequireOwnFolder(const std::optional<std::string>& folder, const std::strin
           how + " gave " + *folder + ", where a file would land at a root");
 }
 
-// Each folder text the way the program takes it: plain, expanded, typed.
+// Each folder text the way the program takes it: plain or expanded.
 void CheckMadeFull(const std::string& text) {
   RequireOwnFolder(FullFolder(text), "the setting");
-  RequireOwnFolder(CommandLineFolder(text), "the word");
   if (const auto expanded = sys().processes.ExpandEnvironment(text)) {
     RequireOwnFolder(FullFolder(*expanded), "the expanded setting");
   }
@@ -156,7 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = fakes::FromUtf16(bytes.substr(0, bytes.size() & ~std::size_t{1}));
 
   static_cast<void>(machine.files.SetCurrentDirectory(startFolder));
-  App.StartFolder = startFolder;
   CheckMadeFull(text);
 
   const auto before = RootState(fuzz);

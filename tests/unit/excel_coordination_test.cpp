@@ -148,7 +148,7 @@ TEST_F(ExcelRowTest, TheFolderAfterMinusE) {
   const Case cases[] = {
       {{"", "-E"}, kUserAddin, ""},
       {{"", "-e", "-W"}, kUserAddin, ""},
-      {{"", "-E", "D:\\My Add ins\\"}, "D:\\My Add ins\\VELTA130.xla", "D:\\My Add ins"},
+      {{"", "-E", "D:\\My Add ins\\"}, "D:\\My Add ins\\VELTA130.xla", "D:\\My Add ins\\"},
   };
   machine.files.AddFolder("D:\\My Add ins");
   for (const auto& c : cases) {

@@ -55,7 +55,7 @@ TEST_F(ExcelInstallTest, UnattendedInstallIntoAFolderOfItsOwnInstallsItInExcel) 
   ASSERT_TRUE(Install());
   EXPECT_TRUE(IsAddin("D:\\Add ins\\VELTA130.xla"));
   EXPECT_FALSE(machine.files.Exists(kUserAddin));
-  EXPECT_EQ(Record(), "D:\\Add ins") << "the folder as it was made full";
+  EXPECT_EQ(Record(), "D:\\Add ins\\") << "the folder as it was typed";
   ASSERT_EQ(Excel().addIns.size(), 2u);
   EXPECT_EQ(Excel().addIns[1].file, "D:\\Add ins\\VELTA130.xla");
   EXPECT_TRUE(Excel().addIns[1].installed);

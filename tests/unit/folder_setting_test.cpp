@@ -22,7 +22,6 @@ class FolderSettingTest : public MachineTest {
     InstallProduct();
     machine.files.AddFolder(kStartFolder);
     EXPECT_FALSE(machine.files.SetCurrentDirectory(kSystemFolder));
-    App.StartFolder = kStartFolder;
   }
 };
 
@@ -30,81 +29,65 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
   const std::string system = kSystemFolder;
   struct Case {
     const char* text;
-    Folder setting;      // FullFolder: against the current directory, the product's system folder
-    Folder commandLine;  // CommandLineFolder: against the folder the program was started in
+    Folder folder;  // against the current directory, the product's system folder
   };
   const Case cases[] = {
-      {".", system, "D:\\Work\\Here"},
-      {"..", "C:\\Program Files\\Meridon\\VELTA", "D:\\Work"},
-      {"Addins", system + "\\Addins", "D:\\Work\\Here\\Addins"},
-      {"sub/dir/", system + "\\sub\\dir", "D:\\Work\\Here\\sub\\dir"},
-      {"\\Addins", "C:\\Addins", "D:\\Addins"},
-      {"/Addins", "C:\\Addins", "D:\\Addins"},
-      {"D:Addins", "D:\\Addins", "D:\\Work\\Here\\Addins"},
-      {"E:\\Add ins\\", "E:\\Add ins", "E:\\Add ins"},
-      {"C:/Add ins/.", "C:\\Add ins", "C:\\Add ins"},
-      {"C:\\Add ins. ", "C:\\Add ins", "C:\\Add ins"},
+      {".", system},
+      {"..", "C:\\Program Files\\Meridon\\VELTA"},
+      {"Addins", system + "\\Addins"},
+      {"sub/dir/", system + "\\sub\\dir"},
+      {"\\Addins", "C:\\Addins"},
+      {"/Addins", "C:\\Addins"},
+      {"D:Addins", "D:\\Addins"},
+      {"E:\\Add ins\\", "E:\\Add ins"},
+      {"C:/Add ins/.", "C:\\Add ins"},
+      {"C:\\Add ins. ", "C:\\Add ins"},
       // A name of periods loses one each time the system makes the path full,
       // until it climbs: what it would fold again names no folder.
-      {"Addins...\\", std::nullopt, std::nullopt},
-      {"..\\...\\", std::nullopt, std::nullopt},
-      {kShare, kShare, kShare},
-      {"//server/share/Addins/", kShare, kShare},
+      {"Addins...\\", std::nullopt},
+      {"..\\...\\", std::nullopt},
+      {kShare, kShare},
+      {"//server/share/Addins/", kShare},
       // What names a drive, the root of a drive or share, a device, or nothing.
-      {"\\", std::nullopt, std::nullopt},
-      {"/", std::nullopt, std::nullopt},
-      {"C:\\", std::nullopt, std::nullopt},
-      {"C:/", std::nullopt, std::nullopt},
-      {"C:", std::nullopt, std::nullopt},
-      {"d:", std::nullopt, std::nullopt},
-      {"C:\\Program Files\\..", std::nullopt, std::nullopt},
-      {"..\\..\\..\\..\\..", std::nullopt, std::nullopt},
-      {"\\\\server\\share\\", std::nullopt, std::nullopt},
-      {"\\\\server\\share\\Addins\\..", std::nullopt, std::nullopt},
-      {"\\\\server", std::nullopt, std::nullopt},
-      {"CON", std::nullopt, std::nullopt},
-      {"D:\\Work\\nul.txt", std::nullopt, std::nullopt},
-      {"\\\\?\\C:\\Addins", std::nullopt, std::nullopt},
-      {"\\\\.\\C:", std::nullopt, std::nullopt},
-      {"", std::nullopt, std::nullopt},
-      {"   ", std::nullopt, std::nullopt},
+      {"\\", std::nullopt},
+      {"/", std::nullopt},
+      {"C:\\", std::nullopt},
+      {"C:/", std::nullopt},
+      {"C:", std::nullopt},
+      {"d:", std::nullopt},
+      {"C:\\Program Files\\..", std::nullopt},
+      {"..\\..\\..\\..\\..", std::nullopt},
+      {"\\\\server\\share\\", std::nullopt},
+      {"\\\\server\\share\\Addins\\..", std::nullopt},
+      {"\\\\server", std::nullopt},
+      {"CON", std::nullopt},
+      {"D:\\Work\\nul.txt", std::nullopt},
+      {"\\\\?\\C:\\Addins", std::nullopt},
+      {"\\\\.\\C:", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
       // A character no file name holds names no folder, though "\.." would fold it away.
-      {"\"D:\\Startup\"", std::nullopt, std::nullopt},
-      {"C:\\<\\..", std::nullopt, std::nullopt},
-      {"C:\\>\\..", std::nullopt, std::nullopt},
-      {"C:\\\t\\..", std::nullopt, std::nullopt},
-      {"C:\\\"\\..", std::nullopt, std::nullopt},
-      {"C:\\?\\..", std::nullopt, std::nullopt},
-      {"C:\\*\\..", std::nullopt, std::nullopt},
-      {"C:\\|\\..", std::nullopt, std::nullopt},
-      {"C:\\Add\x01ins", std::nullopt, std::nullopt},
-      {"\\??\\C:\\", std::nullopt, std::nullopt},
-      {"\\??\\C:\\Addins", std::nullopt, std::nullopt},
-      {"C:\\Addins:stream", std::nullopt, std::nullopt},
-      {"Addins:", std::nullopt, std::nullopt},
-      {"\\\\server\\share\\<\\..\\Addins", std::nullopt, std::nullopt},
+      {"\"D:\\Startup\"", std::nullopt},
+      {"C:\\<\\..", std::nullopt},
+      {"C:\\>\\..", std::nullopt},
+      {"C:\\\t\\..", std::nullopt},
+      {"C:\\\"\\..", std::nullopt},
+      {"C:\\?\\..", std::nullopt},
+      {"C:\\*\\..", std::nullopt},
+      {"C:\\|\\..", std::nullopt},
+      {"C:\\Add\x01ins", std::nullopt},
+      {"\\??\\C:\\", std::nullopt},
+      {"\\??\\C:\\Addins", std::nullopt},
+      {"C:\\Addins:stream", std::nullopt},
+      {"Addins:", std::nullopt},
+      {"\\\\server\\share\\<\\..\\Addins", std::nullopt},
       // A folder name the system cuts again each time round ("...." to "..." to "..").
-      {"Addins\\....\\x", std::nullopt, std::nullopt},
+      {"Addins\\....\\x", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FullFolder(c.text), c.setting) << c.text;
-    EXPECT_EQ(CommandLineFolder(c.text), c.commandLine) << c.text;
+    EXPECT_EQ(FullFolder(c.text), c.folder) << c.text;
   }
   EXPECT_EQ(machine.files.CurrentDirectory(), kSystemFolder) << "nothing moved it";
-}
-
-TEST_F(FolderSettingTest, WithoutAStartFolderTheCommandLineIsTakenFromTheCurrentDirectory) {
-  App.StartFolder = "";
-  EXPECT_EQ(CommandLineFolder("Addins"), std::string(kSystemFolder) + "\\Addins");
-}
-
-TEST_F(FolderSettingTest, StartUpRemembersWhereTheProgramWasStartedBeforeItMoves) {
-  machine.processes.commandLine = "U";
-  EXPECT_FALSE(machine.files.SetCurrentDirectory(kStartFolder));
-  App.StartFolder = "";
-  Main();
-  EXPECT_EQ(App.StartFolder, kStartFolder);
-  EXPECT_EQ(machine.files.CurrentDirectory(), kSystemFolder);
 }
 
 TEST_F(FolderSettingTest, AnExpandableValueIsExpandedAndAPlainOneIsNot) {
@@ -125,8 +108,8 @@ TEST_F(FolderSettingTest, AnExpandableValueIsExpandedAndAPlainOneIsNot) {
   EXPECT_EQ(machine.registry.OpenHandleCount(), 0u);
 }
 
-// The whole program, started by a user in D:\Work\Here with Word, Excel and
-// PowerPoint 2003: -W, -E and -P followed by a folder.
+// The whole program, started by a user in D:\Work\Here or elsewhere with
+// Word, Excel and PowerPoint 2003: -W, -E and -P followed by a folder.
 class CommandLineFolderTest : public FolderSettingTest {
  protected:
   static constexpr const char* kProductKey = "HKCU\\SOFTWARE\\Meridon\\VELTA\\V13.0";
@@ -155,16 +138,18 @@ class CommandLineFolderTest : public FolderSettingTest {
     machine.automation.apps["Excel.Application"].addInManager =
         "HKCU\\Software\\Microsoft\\Office\\11.0\\Excel\\Add-in Manager";
     machine.components.Install({0x800000, 0x1000000, 0x2000000});
-    for (const char* folder :
-         {"D:\\Work\\Here\\Addins", "D:\\Work\\Here\\sub\\dir", "D:\\Addins"}) {
+    const std::string system = kSystemFolder;
+    for (const std::string& folder :
+         {std::string("D:\\Work\\Here\\Addins"), system + "\\Addins", system + "\\sub\\dir",
+          std::string("D:\\Addins"), std::string("C:\\My Folder")}) {
       machine.files.AddFolder(folder);
     }
   }
 
-  // A new start of the program in the user's folder.
-  void Start(const std::string& commandLine) {
+  // A new start of the program, by default in the user's folder.
+  void Start(const std::string& commandLine, const char* in = kStartFolder) {
     Restart();
-    EXPECT_FALSE(machine.files.SetCurrentDirectory(kStartFolder));
+    EXPECT_FALSE(machine.files.SetCurrentDirectory(in));
     machine.processes.commandLine = commandLine;
     Main();
   }
@@ -197,22 +182,28 @@ class CommandLineFolderTest : public FolderSettingTest {
   }
 };
 
-TEST_F(CommandLineFolderTest, AFolderAfterAnOptionIsTheOneTypedWhereTheProgramWasStarted) {
+// A relative folder is taken from the product's system folder, which the
+// program works in wherever it was started. The record keeps the folder as
+// typed; the application is given the full path, which it could not take
+// from its own current directory.
+TEST_F(CommandLineFolderTest, AFolderAfterAnOptionIsTakenFromTheSystemFolderAndRecordedAsTyped) {
+  const std::string system = kSystemFolder;
   struct Case {
     const char* value;
     Folder folder;
   };
   const Case cases[] = {
-      {".", "D:\\Work\\Here"},
-      {"..\\Here\\Addins\\", "D:\\Work\\Here\\Addins"},
-      {"Addins", "D:\\Work\\Here\\Addins"},
-      {"sub/dir", "D:\\Work\\Here\\sub\\dir"},
+      {".", system},
+      {"..\\System\\Addins\\", system + "\\Addins"},
+      {"Addins", system + "\\Addins"},
+      {"sub/dir", system + "\\sub\\dir"},
       {"D:/Addins/", "D:\\Addins"},
+      {"C:\\My Folder\\", "C:\\My Folder"},
       {"\\", std::nullopt},
       {"/", std::nullopt},
       {"C:\\", std::nullopt},
       {"C:", std::nullopt},
-      {"..\\..", std::nullopt},
+      {"..\\..\\..\\..", std::nullopt},
   };
   const Application apps[] = {
       {"-W", "VELTA130.dot", "MS-Word", "VELTA/Word Translation"},
@@ -226,8 +217,8 @@ TEST_F(CommandLineFolderTest, AFolderAfterAnOptionIsTheOneTypedWhereTheProgramWa
       if (c.folder) {
         const std::string addin = *c.folder + "\\" + app.file;
         EXPECT_EQ(machine.files.Content(addin), "shipped");
-        EXPECT_EQ(Record(app.record), c.folder) << "the record keeps the full path";
-        EXPECT_EQ(AddinLists(), std::vector<std::string>{addin}) << "and so does the application";
+        EXPECT_EQ(Record(app.record), c.value) << "the record keeps the folder as typed";
+        EXPECT_EQ(AddinLists(), std::vector<std::string>{addin}) << "the application the full path";
         EXPECT_TRUE(machine.messageBoxes.shown.empty());
       } else {
         ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
@@ -235,29 +226,25 @@ TEST_F(CommandLineFolderTest, AFolderAfterAnOptionIsTheOneTypedWhereTheProgramWa
         EXPECT_EQ(Record(app.record), std::nullopt);
         EXPECT_TRUE(AddinLists().empty());
       }
+      EXPECT_FALSE(machine.files.Exists(std::string("D:\\Work\\Here\\Addins\\") + app.file));
       EXPECT_FALSE(AddinAtARoot());
       // The removal finds the add-in again by the record, wherever it is started from.
-      Start(std::string("U ") + app.option);
+      Start(std::string("U ") + app.option, "C:\\");
       EXPECT_FALSE(machine.files.Exists(c.folder.value_or("D:") + "\\" + app.file));
       EXPECT_EQ(Record(app.record), std::nullopt);
+      EXPECT_TRUE(machine.messageBoxes.shown.empty());
     }
   }
 }
 
-TEST_F(CommandLineFolderTest, AFolderThatNamesNoneGetsTheApplicationsNoFolderMessage) {
+TEST_F(CommandLineFolderTest, AFolderThatNamesNoneGetsTheApplicationsMessage) {
   Start("-W C:\\ -E \\ -P C:");
   const auto& shown = machine.messageBoxes.shown;
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0].text,
-            "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
-            "is not configured.  Please perform the following steps to configure [Startup] "
-            "folder: 1)\r\n"
-            "Select [Options...] command from [Tools] menu of Microsoft Word. 2) [Options] dialog "
-            "box appears.\r\n"
-            "Select [File Locations] tab. 3) Select [Startup] under [File Types].\r\n"
-            "4) Click [Modify] and select an appropriate folder.\r\n"
-            "\r\n"
-            "After configuring [Startup] folder, please reinstall.");
+            "VELTA/Word Translation cannot be installed into the folder given after -W.\r\n"
+            "Please give a folder below the root of a drive or a share.\r\n"
+            "  Folder: C:\\");
   EXPECT_EQ(shown[1].text,
             "VELTA/Excel Translation installation failed.\r\n"
             "Please refer to [Precaution on Installing Application Translation] in Help.");
@@ -281,23 +268,14 @@ TEST_F(CommandLineFolderTest, ACharacterNoFileNameHoldsLeadsNeverToTheRoot) {
       "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
       "is not configured.";
   const std::string settingsProblem = "A problem was found in Word environment settings.";
-  // STARTUP-PATH that names no folder is not set: the user's Startup folder serves.
-  for (const char* value : {"C:\\<\\..", "C:\\\t\\..", "C:\\\"\\..", "C:\\?\\..", "\\??\\C:\\"}) {
-    SCOPED_TRACE(std::string("STARTUP-PATH ") + value);
-    machine.registry.SetString(options, "STARTUP-PATH", value);
-    Start("-W");
-    EXPECT_EQ(machine.files.Content(placed), "shipped");
-    Start("U -W");
-    EXPECT_FALSE(machine.files.Exists(placed));
-    EXPECT_TRUE(machine.messageBoxes.shown.empty());
-    EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "a file of the user's");
-  }
-  machine.registry.SetString(options, "STARTUP-PATH", "");  // not set
   {
     SCOPED_TRACE("-W \"C:\\<\\..\"");
     Start("-W \"C:\\<\\..\"");
     ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
-    EXPECT_TRUE(machine.messageBoxes.shown[0].text.starts_with(noStartupFolder));
+    EXPECT_EQ(machine.messageBoxes.shown[0].text,
+              "VELTA/Word Translation cannot be installed into the folder given after -W.\r\n"
+              "Please give a folder below the root of a drive or a share.\r\n"
+              "  Folder: C:\\<\\..");
     EXPECT_EQ(Record("MS-Word"), std::nullopt);
     EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "a file of the user's");
   }
@@ -312,6 +290,24 @@ TEST_F(CommandLineFolderTest, ACharacterNoFileNameHoldsLeadsNeverToTheRoot) {
     ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
     EXPECT_TRUE(machine.messageBoxes.shown[0].text.starts_with(settingsProblem))
         << machine.messageBoxes.shown[0].text;
+    EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "a file of the user's");
+  }
+  // A STARTUP-PATH that names no folder leaves Word without a Startup folder:
+  // Word loads from the folder it was told, so the user's does not stand in.
+  // The installation and the removal each tell so, and write nothing.
+  EXPECT_FALSE(machine.files.DeleteFile(placed));
+  for (const char* value :
+       {"", "C:\\", "C:\\<\\..", "C:\\\t\\..", "C:\\\"\\..", "C:\\?\\..", "\\??\\C:\\"}) {
+    SCOPED_TRACE(std::string("STARTUP-PATH ") + value);
+    machine.registry.SetString(options, "STARTUP-PATH", value);
+    Start("-W");
+    ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
+    EXPECT_TRUE(machine.messageBoxes.shown[0].text.starts_with(noStartupFolder));
+    EXPECT_FALSE(machine.files.Exists(placed));
+    EXPECT_EQ(Record("MS-Word"), std::nullopt);
+    Start("U -W");
+    ASSERT_EQ(machine.messageBoxes.shown.size(), 1u);
+    EXPECT_TRUE(machine.messageBoxes.shown[0].text.starts_with(settingsProblem));
     EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "a file of the user's");
   }
 }

@@ -77,7 +77,7 @@ TEST_F(PowerPointInstallTest, UnattendedIntoAFolderCopiesAndRegistersFromThereFo
   EXPECT_EQ(RegisteredPath("HKCU", "11.0"), "D:\\Own\\VELTA130.ppa");
   EXPECT_EQ(AutoLoad("HKCU", "11.0"), 0xFFFFFFFFu);
   EXPECT_FALSE(IsRegistered("HKLM", "11.0"));
-  EXPECT_EQ(Record(), "D:\\Own") << "the folder as it was made full";
+  EXPECT_EQ(Record(), "D:\\Own\\") << "the folder as it was typed";
 }
 
 TEST_F(PowerPointInstallTest, UnattendedFirstTakesAwayTheRecordedCopyAndTheOldRegistration) {

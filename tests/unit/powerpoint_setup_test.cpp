@@ -72,7 +72,7 @@ TEST_F(PowerPointOptionTest, TheFolderAfterP) {
       {"-P -W", kShipped, ""},
       {"-P \"\" -W D:\\Own", kShipped, ""},
       {"-P D:\\Own", "D:\\Own\\VELTA130.ppa", "D:\\Own"},
-      {"-W -P \"D:\\Own\\\"", "D:\\Own\\VELTA130.ppa", "D:\\Own"},
+      {"-W -P \"D:\\Own\\\"", "D:\\Own\\VELTA130.ppa", "D:\\Own\\"},
   };
   for (const auto& c : cases) {
     Restart();

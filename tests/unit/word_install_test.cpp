@@ -52,7 +52,7 @@ TEST_F(WordInstallTest, UnattendedInstallIntoAFolderOfItsOwnEntersItIntoWordsLis
   ASSERT_TRUE(Install());
   EXPECT_TRUE(IsTemplate("D:\\Addins\\VELTA130.dot"));
   EXPECT_FALSE(machine.files.Exists(kTarget));
-  EXPECT_EQ(Record(), "D:\\Addins") << "the folder as it was made full";
+  EXPECT_EQ(Record(), "D:\\Addins\\") << "the folder as it was typed";
   ASSERT_EQ(Word().addIns.size(), 2u);
   EXPECT_EQ(Word().addIns[0].name, "Other.dot");
   EXPECT_EQ(Word().addIns[1].file, "D:\\Addins\\VELTA130.dot");
@@ -120,6 +120,27 @@ struct InstallFailure {
   std::string english;
   std::string japanese;
 };
+
+const std::string kNoStartupFolderEnglish =
+    "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
+    "is not configured.  Please perform the following steps to configure [Startup] folder: "
+    "1)\r\n"
+    "Select [Options...] command from [Tools] menu of Microsoft Word. 2) [Options] dialog box "
+    "appears.\r\n"
+    "Select [File Locations] tab. 3) Select [Startup] under [File Types].\r\n"
+    "4) Click [Modify] and select an appropriate folder.\r\n"
+    "\r\n"
+    "After configuring [Startup] folder, please reinstall.";
+const std::string kNoStartupFolderJapanese =
+    "Microsoft Word のｱﾄﾞｲﾝﾌﾟﾛｸﾞﾗﾑのｲﾝｽﾄｰﾙ場所である 【ｽﾀｰﾄｱｯﾌﾟ】 ﾌｫﾙﾀﾞが設定されていません。\r\n"
+    "次の手順で 【ｽﾀｰﾄｱｯﾌﾟ】 ﾌｫﾙﾀﾞを設定してください。\r\n"
+    "\r\n"
+    "  1)  Microsoft Word の 【ﾂｰﾙ】 ﾒﾆｭｰの 【ｵﾌﾟｼｮﾝ】 ｺﾏﾝﾄﾞを実行する。\r\n"
+    "  2) 【ｵﾌﾟｼｮﾝ】 ﾀﾞｲｱﾛｸﾞが開くので 【既定のﾌｫﾙﾀﾞ】 ﾀﾌﾞを選択する。\r\n"
+    "  3) 【ﾌｧｲﾙの種類】 で 【ｽﾀｰﾄｱｯﾌﾟ】 を選択する。\r\n"
+    "  4) 【変更】 ﾎﾞﾀﾝを押して、適切なﾌｫﾙﾀﾞを選択する。\r\n"
+    "\r\n"
+    "【ｽﾀｰﾄｱｯﾌﾟ】 ﾌｫﾙﾀﾞを設定した後に再度ｲﾝｽﾄｰﾙを実行してください。";
 
 const std::string kNoWriteNtEnglish =
     "VELTA/Word Translation cannot be installed because you do not have write privileges\r\n"
@@ -192,24 +213,49 @@ const InstallFailure kInstallFailures[] = {
      "VELTA ﾕｰｻﾞｰｽﾞ･ｶﾞｲﾄﾞの手順に従って、ｲﾝｽﾄｰﾙを再実行してください。"},
     {"NoStartupFolder",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) { m.shellFolders.appData = std::nullopt; },
-     "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
-     "is not configured.  Please perform the following steps to configure [Startup] folder: "
-     "1)\r\n"
-     "Select [Options...] command from [Tools] menu of Microsoft Word. 2) [Options] dialog box "
-     "appears.\r\n"
-     "Select [File Locations] tab. 3) Select [Startup] under [File Types].\r\n"
-     "4) Click [Modify] and select an appropriate folder.\r\n"
-     "\r\n"
-     "After configuring [Startup] folder, please reinstall.",
-     "Microsoft Word のｱﾄﾞｲﾝﾌﾟﾛｸﾞﾗﾑのｲﾝｽﾄｰﾙ場所である 【ｽﾀｰﾄｱｯﾌﾟ】 ﾌｫﾙﾀﾞが設定されていません。\r\n"
-     "次の手順で 【ｽﾀｰﾄｱｯﾌﾟ】 ﾌｫﾙﾀﾞを設定してください。\r\n"
-     "\r\n"
-     "  1)  Microsoft Word の 【ﾂｰﾙ】 ﾒﾆｭｰの 【ｵﾌﾟｼｮﾝ】 ｺﾏﾝﾄﾞを実行する。\r\n"
-     "  2) 【ｵﾌﾟｼｮﾝ】 ﾀﾞｲｱﾛｸﾞが開くので 【既定のﾌｫﾙﾀﾞ】 ﾀﾌﾞを選択する。\r\n"
-     "  3) 【ﾌｧｲﾙの種類】 で 【ｽﾀｰﾄｱｯﾌﾟ】 を選択する。\r\n"
-     "  4) 【変更】 ﾎﾞﾀﾝを押して、適切なﾌｫﾙﾀﾞを選択する。\r\n"
-     "\r\n"
-     "【ｽﾀｰﾄｱｯﾌﾟ】 ﾌｫﾙﾀﾞを設定した後に再度ｲﾝｽﾄｰﾙを実行してください。"},
+     kNoStartupFolderEnglish, kNoStartupFolderJapanese},
+    // Word was told a Startup folder that is none: no other folder stands in for it.
+    {"EmptyStartupPath",
+     [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
+       m.registry.SetString(WordTest::kOptionsKey, "STARTUP-PATH", "");
+     },
+     kNoStartupFolderEnglish, kNoStartupFolderJapanese},
+    {"RootStartupPath",
+     [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
+       m.registry.SetString(WordTest::kOptionsKey, "STARTUP-PATH", "C:\\");
+     },
+     kNoStartupFolderEnglish, kNoStartupFolderJapanese},
+    {"QuotedStartupPath",
+     [](fakes::FakeMachine& m, GlobalSettingsRecord&) {
+       m.registry.SetString(WordTest::kOptionsKey, "STARTUP-PATH",
+                            "\"" + std::string(kStartup) + "\"");
+     },
+     kNoStartupFolderEnglish, kNoStartupFolderJapanese},
+    // The folder typed after -W is named, not Word's option.
+    {"RootAfterW",
+     [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
+       s.CmdLineMode = true;
+       s.WordInstallInfo = "C:\\";
+       m.registry.AddKey(WordTest::kProductKey);
+     },
+     "VELTA/Word Translation cannot be installed into the folder given after -W.\r\n"
+     "Please give a folder below the root of a drive or a share.\r\n"
+     "  Folder: C:\\",
+     "-W の後に指定されたﾌｫﾙﾀﾞには VELTA/Word 連携翻訳をｲﾝｽﾄｰﾙすることができません。\r\n"
+     "ﾄﾞﾗｲﾌﾞまたは共有ﾌｫﾙﾀﾞのﾙｰﾄより下にあるﾌｫﾙﾀﾞを指定してください。\r\n"
+     "  ﾌｫﾙﾀﾞ: C:\\"},
+    {"DeviceAfterWWithAControlCharacter",
+     [](fakes::FakeMachine& m, GlobalSettingsRecord& s) {
+       s.CmdLineMode = true;
+       s.WordInstallInfo = "CON\x1b[2J";
+       m.registry.AddKey(WordTest::kProductKey);
+     },
+     "VELTA/Word Translation cannot be installed into the folder given after -W.\r\n"
+     "Please give a folder below the root of a drive or a share.\r\n"
+     "  Folder: CON\\u001B[2J",
+     "-W の後に指定されたﾌｫﾙﾀﾞには VELTA/Word 連携翻訳をｲﾝｽﾄｰﾙすることができません。\r\n"
+     "ﾄﾞﾗｲﾌﾞまたは共有ﾌｫﾙﾀﾞのﾙｰﾄより下にあるﾌｫﾙﾀﾞを指定してください。\r\n"
+     "  ﾌｫﾙﾀﾞ: CON\\u001B[2J"},
     {"ReadOnlyTargetOnNt", ReadOnlyTarget, kNoWriteNtEnglish, kNoWriteNtJapanese},
     {"LockedTargetOnNt",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) {

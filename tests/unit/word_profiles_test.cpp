@@ -142,6 +142,23 @@ TEST_F(WordProfilesTest, AStartupFolderSwappedForAJunctionAtTheLastMomentIsNotFo
   EXPECT_TRUE(IsPlaced(keep));
 }
 
+// Word's option that names no Startup folder leaves none to clear first:
+// no installation put the template there, and the sweep goes on silently.
+TEST_F(WordProfilesTest, AStartupOptionThatNamesNoFolderIsPassedOver) {
+  machine.shellFolders.profiles = kProfiles;
+  machine.shellFolders.appData = kProfiles + "\\user\\Application Data";
+  machine.files.AddFile("C:\\VELTA130.dot", "a file of the user's");
+  for (const char* option : {"", "C:\\", "\"C:\\Startup\""}) {
+    SCOPED_TRACE(option);
+    SetOptionFolder(option);
+    Place({TemplateOf("user"), TemplateOf("alice")});
+    EXPECT_FALSE(RemoveWordAddinFromAllProfiles().has_value());
+    EXPECT_FALSE(machine.files.Exists(TemplateOf("user")));
+    EXPECT_FALSE(machine.files.Exists(TemplateOf("alice")));
+    EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "a file of the user's");
+  }
+}
+
 TEST_F(WordProfilesTest, SettingsThatLeadNowhereSweepNothingOutsideTheProfiles) {
   struct Case {
     const char* name;

@@ -56,14 +56,15 @@ TEST_F(WordStartupTest, EachRoutineConsultsItsOwnFoldersAndCleansThemItsOwnWay) 
        {"D:\\Startup\\VELTA130.dot"},
        {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", install + "\\OLD.DOT"}},
       // No folder's name holds a quote: only the search, which strips them, finds one.
+      // Word was told that folder, so no other Startup folder stands in for it.
       {"quoted option: names no folder but for the search",
        "11.0",
        0,
        "\"D:\\Startup\\\"",
        office,
        appData,
-       user,
-       {install + "\\VELTA130.dot"},
+       "",
+       {},
        {"D:\\Startup\\OLD.DOT", user + "\\OLD.DOT", install + "\\OLD.DOT"}},
       {"option folder whatever the layout, made full",
        "8.0",
@@ -128,14 +129,14 @@ TEST_F(WordStartupTest, EachRoutineConsultsItsOwnFoldersAndCleansThemItsOwnWay) 
        "",
        {install + "\\VELTA130.dot"},
        {install + "\\OLD.DOT"}},
-      {"empty option value names no folder",
+      {"empty option value names no folder, and none stands in for it",
        "11.0",
        0,
        "",
        office,
        appData,
-       user,
-       {install + "\\VELTA130.dot"},
+       "",
+       {},
        {user + "\\OLD.DOT", install + "\\OLD.DOT"}},
       {"quoted-empty settings name no folder",
        "11.0",
@@ -161,27 +162,29 @@ TEST_F(WordStartupTest, EachRoutineConsultsItsOwnFoldersAndCleansThemItsOwnWay) 
   }
 }
 
-// A STARTUP-PATH that names only a drive or its root, or holds a character no
-// file name may hold ("C:\<\.." is the root of C: to the system), names no
-// folder, as an empty one: the user Startup folder is Word's then, and no
-// template at the root of a drive is ever looked at or taken away.
-TEST_F(WordStartupTest, AStartupPathThatNamesNoFolderIsAsAnEmptyOne) {
+// A STARTUP-PATH that is empty, names only a drive or its root, or holds a
+// character no file name may hold ("C:\<\.." is the root of C: to the
+// system) names no folder. Word loads from the folder it was told, so neither
+// the user's nor the installation's Startup folder stands in for it: there is
+// no Startup folder, and no template at the root of a drive is ever looked at
+// or taken away. Only the search for other versions goes on to the others.
+TEST_F(WordStartupTest, AStartupPathThatNamesNoFolderLeavesWordWithoutAStartupFolder) {
   const std::string user = kUserStartup;
   const std::string install = kInstallStartup;
   machine.files.AddFile("C:\\VELTA130.dot", "the user's");
   machine.files.AddFile("C:\\OLD.DOT", "the user's");
-  for (const char* option : {"C:\\", "\\", "/", "C:", "C:\\Program Files\\..\\", "C:\\<\\..",
+  for (const char* option : {"", "C:\\", "\\", "/", "C:", "C:\\Program Files\\..\\", "C:\\<\\..",
                              "C:\\?\\..", "\\??\\C:\\", "C:\\\"\\.."}) {
     Configure("11.0", 0, option, kOfficeFolder,
               "C:\\Documents and Settings\\user\\Application Data");
-    EXPECT_EQ(GetWordStartupPath(), user) << option;
+    PlaceTemplate(install);
+    EXPECT_EQ(GetWordStartupPath(), "") << option;
     lookedUp.clear();
     EXPECT_FALSE(IsWordAddinInMachineStartup()) << option;
     EXPECT_TRUE(DeleteOldWordAddin()) << option;
+    EXPECT_TRUE(IsPlaced(install + "\\VELTA130.dot")) << option;
     EXPECT_EQ(FindOtherWordAddin("OLD.DOT", false), 0) << option;
-    EXPECT_EQ(lookedUp, (Paths{install + "\\VELTA130.dot", install + "\\VELTA130.dot",
-                               user + "\\OLD.DOT", install + "\\OLD.DOT"}))
-        << option;
+    EXPECT_EQ(lookedUp, (Paths{user + "\\OLD.DOT", install + "\\OLD.DOT"})) << option;
   }
   EXPECT_EQ(machine.files.Content("C:\\VELTA130.dot"), "the user's");
   EXPECT_EQ(machine.files.Content("C:\\OLD.DOT"), "the user's");
@@ -222,19 +225,25 @@ TEST_F(WordStartupTest, TheMachineFolderCopyIsFoundAndRemovedOnlyInThePerUserLay
     std::int16_t instType;
     std::optional<std::string> option;
     const char* stale;  // where the stale copy lies
-    bool removed;
+    bool found, removed;
   };
   const Case cases[] = {
-      {"installation folder", "11.0", 0, std::nullopt, "C:\\Office\\Startup\\VELTA130.dot", true},
-      {"option folder with a separator", "11.0", 0, "D:\\S\\", "D:\\S\\VELTA130.dot", true},
-      {"Word 97", "8.0", 0, std::nullopt, "C:\\Office\\Startup\\VELTA130.dot", false},
-      {"InstType 1", "11.0", 1, std::nullopt, "C:\\Office\\Startup\\VELTA130.dot", false},
+      {"installation folder", "11.0", 0, std::nullopt, "C:\\Office\\Startup\\VELTA130.dot", true,
+       true},
+      {"option folder with a separator", "11.0", 0, "D:\\S\\", "D:\\S\\VELTA130.dot", true, true},
+      {"Word 97", "8.0", 0, std::nullopt, "C:\\Office\\Startup\\VELTA130.dot", true, false},
+      {"InstType 1", "11.0", 1, std::nullopt, "C:\\Office\\Startup\\VELTA130.dot", true, false},
+      // A quoted option keeps its quotes: no folder, neither its unquoted one nor another.
+      {"quoted option, copy in its unquoted folder", "11.0", 0, "\"D:\\S\\\"",
+       "D:\\S\\VELTA130.dot", false, false},
+      {"quoted option, copy in the installation folder", "11.0", 0, "\"D:\\S\\\"",
+       "C:\\Office\\Startup\\VELTA130.dot", false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Configure(c.version, c.instType, c.option, "C:\\Office", std::nullopt);
     machine.files.AddFile(c.stale);
-    EXPECT_TRUE(IsWordAddinInMachineStartup());
+    EXPECT_EQ(IsWordAddinInMachineStartup(), c.found);
     EXPECT_TRUE(DeleteOldWordAddin());
     EXPECT_EQ(machine.files.Exists(c.stale), !c.removed);
   }

@@ -1,11 +1,11 @@
-// Folders from settings and the command line, made full on the real
-// machine: the system's own full paths, its environment and registry.
+// Folders from settings, records and the command line, made full on the
+// real machine against the current directory: the system's own full paths,
+// its environment and registry.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "core/folder_setting.h"
-#include "core/global_settings.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/win32_platform.h"
 #include "test_support.h"
@@ -21,17 +21,12 @@ class FolderSettingTest : public testing::Test {
  protected:
   void SetUp() override {
     platform::Install(&machine_.services);
-    for (const char* folder : {"current", "start"}) {
-      ASSERT_TRUE(CreateDirectoryW(ToUtf16(scratch_ / folder).c_str(), nullptr));
-    }
+    ASSERT_TRUE(CreateDirectoryW(ToUtf16(scratch_ / "current").c_str(), nullptr));
     previous_ = machine_.files.CurrentDirectory();
     ASSERT_FALSE(machine_.files.SetCurrentDirectory(scratch_ / "current"));
-    App = {};
-    App.StartFolder = scratch_ / "start";
   }
   void TearDown() override {
     static_cast<void>(machine_.files.SetCurrentDirectory(previous_));
-    App = {};
     RegDeleteTreeW(HKEY_CURRENT_USER, kKey);
   }
 
@@ -45,35 +40,33 @@ TEST_F(FolderSettingTest, EachTextNamesItsFullFolderOrNone) {
   const std::string drive = root.substr(0, 2);
   struct Case {
     std::string text;
-    Folder setting;      // against the current directory
-    Folder commandLine;  // against the folder the program was started in
+    Folder folder;  // against the current directory
   };
   const Case cases[] = {
-      {".", root + "\\current", root + "\\start"},
-      {"..", root, root},
-      {"Add ins/sub/", root + "\\current\\Add ins\\sub", root + "\\start\\Add ins\\sub"},
-      {"翻訳", root + "\\current\\翻訳", root + "\\start\\翻訳"},
-      {root + "/start/../current/.", root + "\\current", root + "\\current"},
-      {drive + "Elsewhere", root + "\\current\\Elsewhere", root + "\\start\\Elsewhere"},
-      {"\\\\server\\share\\Addins\\", "\\\\server\\share\\Addins", "\\\\server\\share\\Addins"},
-      {"\\", std::nullopt, std::nullopt},
-      {drive + "\\", std::nullopt, std::nullopt},
-      {drive, std::nullopt, std::nullopt},
-      {"\\\\server\\share", std::nullopt, std::nullopt},
-      {"CON", std::nullopt, std::nullopt},
+      {".", root + "\\current"},
+      {"..", root},
+      {"Add ins/sub/", root + "\\current\\Add ins\\sub"},
+      {"翻訳", root + "\\current\\翻訳"},
+      {root + "/start/../current/.", root + "\\current"},
+      {drive + "Elsewhere", root + "\\current\\Elsewhere"},
+      {"\\\\server\\share\\Addins\\", "\\\\server\\share\\Addins"},
+      {"\\", std::nullopt},
+      {drive + "\\", std::nullopt},
+      {drive, std::nullopt},
+      {"\\\\server\\share", std::nullopt},
+      {"CON", std::nullopt},
       // What the system would still fold names none: a quote, "C:\<\..", "\??\C:\",
       // a name of periods that Wine cuts to ".." once more each time round.
-      {"\"" + root + "\"", std::nullopt, std::nullopt},
-      {drive + "\\<\\..", std::nullopt, std::nullopt},
-      {"\\??\\" + drive + "\\", std::nullopt, std::nullopt},
-      {root + "\\....\\x", std::nullopt, std::nullopt},
+      {"\"" + root + "\"", std::nullopt},
+      {drive + "\\<\\..", std::nullopt},
+      {"\\??\\" + drive + "\\", std::nullopt},
+      {root + "\\....\\x", std::nullopt},
       // A name ending in periods that the system cuts again each round names none.
-      {"Addins...\\", std::nullopt, std::nullopt},
-      {"x\\...\\", std::nullopt, std::nullopt},
+      {"Addins...\\", std::nullopt},
+      {"x\\...\\", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FullFolder(c.text), c.setting) << c.text;
-    EXPECT_EQ(CommandLineFolder(c.text), c.commandLine) << c.text;
+    EXPECT_EQ(FullFolder(c.text), c.folder) << c.text;
   }
   EXPECT_EQ(machine_.files.CurrentDirectory(), root + "\\current");
 }

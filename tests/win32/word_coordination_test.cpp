@@ -95,14 +95,14 @@ TEST_F(WordCoordinationTest, UnattendedInstallIntoAFolderAndItsRemoval) {
   EXPECT_EQ(AddInList(), "");
 }
 
-// A folder typed relative to where the user started the program: the
-// template goes there, and the record and Word's list name it in full, so
-// that a removal started anywhere finds it.
-TEST_F(WordCoordinationTest, ARelativeFolderIsTakenFromWhereTheProgramWasStarted) {
+// A folder typed relative to the current directory, which start-up makes
+// the product's system folder: the template goes there, the record keeps it
+// as typed and Word's list names it in full, as Word could not take it from
+// its own current directory.
+TEST_F(WordCoordinationTest, ARelativeFolderIsTakenFromTheCurrentDirectory) {
   const std::string placed = folder_ + "\\VELTA130.dot";
   const std::string previous = machine_.files.CurrentDirectory();
-  App.StartFolder = scratch_.Path();
-  ASSERT_FALSE(machine_.files.SetCurrentDirectory(win32_tests::TestProgramFolder()));
+  ASSERT_FALSE(machine_.files.SetCurrentDirectory(scratch_.Path()));
   GlobalSettings.WordInstallInfo = ".\\Addins\\";
   bool install = true;
   std::string message;
@@ -113,9 +113,8 @@ TEST_F(WordCoordinationTest, ARelativeFolderIsTakenFromWhereTheProgramWasStarted
   install = false;
   const std::int16_t removed = WordSetup(install, message);
   static_cast<void>(machine_.files.SetCurrentDirectory(previous));
-  App = {};
   EXPECT_EQ(installed, 0) << message;
-  EXPECT_EQ(record, folder_);
+  EXPECT_EQ(record, ".\\Addins\\");
   EXPECT_EQ(list, "1 " + placed + "\r\n");
   EXPECT_EQ(removed, 0) << message;
   EXPECT_EQ(GetFileAttributesW(win32::ToUtf16(placed).c_str()), INVALID_FILE_ATTRIBUTES);
