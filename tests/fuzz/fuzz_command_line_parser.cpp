@@ -3,7 +3,8 @@
 // character; only the words in front are switches, and only they are taken
 // off; a line accepted with /quiet has something to do without a window,
 // one accepted with /status names options only; a refused line ends the run
-// with 87 and is told on the console; nothing but the log named changes.
+// with 87 and is told on the console, unless it asked for the help, which is
+// all it shows; nothing but the log named changes.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@
 #include "fuzzing_machine.h"
 #include "ui/command_line.h"
 #include "ui/run_switches.h"
+#include "ui/usage_help.h"
 
 namespace {
 
@@ -86,6 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(UnattendedRun.switched == (switches > 0), "switches were read where none stand in front");
   if (accepted) {
     CheckAccepted({words.begin() + switches, words.end()});
+  } else if (ExitCode() == 0) {
+    // Only the help ends a run there and then with success, and then it told the help alone.
+    const auto& boxes = fuzz.machine.messageBoxes.shown;
+    const bool toldHelp = fuzz.machine.logOutput.console == HelpMessage() + "\r\n" ||
+                          (boxes.size() == 1 && boxes.front().text == HelpMessage());
+    Require(toldHelp, "a line that ends the run with success showed no help, or more");
   } else {
     Require(ExitCode() == 87, "a refused line does not end with 87");
     Require(!fuzz.machine.logOutput.console.empty(), "a refused line was told to nobody");

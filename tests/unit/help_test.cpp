@@ -84,14 +84,6 @@ class HelpTest : public WordTest {
     machine.files.AddFolder("C:\\Logs");
   }
   ~HelpTest() override { static_cast<void>(FinishRun()); }
-
-  int Run(const std::string& commandLine) {
-    Restart();
-    machine.logOutput.console.clear();
-    machine.processes.commandLine = commandLine;
-    Main();
-    return FinishRun();
-  }
   std::string TempLog() const { return *machine.logOutput.tempFolder + "\\LinkPrep.log"; }
 };
 

@@ -7,6 +7,8 @@
 #include "core/last_error.h"
 #include "core/unattended.h"
 #include "fake_machine.h"
+#include "startup/main.h"
+#include "startup/unattended_run.h"
 #include "ui/frm_setup.h"
 
 // Where a machine keeps its users' profiles: Windows XP's layout, or that of
@@ -41,6 +43,15 @@ class MachineTest : public ::testing::Test {
     App = {};
     UnattendedRun = {};
     machine.messageBoxes.shown.clear();
+  }
+
+  // A whole process on this machine, from its start to its exit code.
+  int Run(const std::string& commandLine) {
+    Restart();
+    machine.logOutput.console.clear();
+    machine.processes.commandLine = commandLine;
+    Main();
+    return FinishRun();
   }
 
   // The product as its installer leaves it: the system folder and its registry entry.

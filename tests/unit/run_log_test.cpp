@@ -25,15 +25,6 @@ class RunLogTest : public WordTest {
     machine.files.AddFile(kVidaIni, kVidaText);
   }
   ~RunLogTest() override { static_cast<void>(FinishRun()); }
-
-  // The process from its start to its exit code.
-  int Run(const std::string& commandLine) {
-    Restart();
-    machine.logOutput.console.clear();
-    machine.processes.commandLine = commandLine;
-    Main();
-    return FinishRun();
-  }
   std::string Placed() const { return std::string(kUserStartup) + "\\VELTA130.dot"; }
   std::size_t Calls(fakes::Operation operation) const {
     return machine.faults.ArgumentsOf(operation).size();

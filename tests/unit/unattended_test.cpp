@@ -29,14 +29,6 @@ class UnattendedTest : public WordTest {
     machine.files.AddFolder("C:\\Logs");
   }
   ~UnattendedTest() override { static_cast<void>(FinishRun()); }
-
-  // The process from its start to its exit code.
-  int Run(const std::string& commandLine) {
-    Restart();
-    machine.processes.commandLine = commandLine;
-    Main();
-    return FinishRun();
-  }
   std::string Placed() const { return std::string(kUserStartup) + "\\VELTA130.dot"; }
   std::string Log() const { return machine.files.Content(kLog); }
   void Coordinate() { machine.files.AddFile(Placed(), "placed earlier"); }

@@ -1,7 +1,7 @@
 r"""Everything a machine holds at one moment, and what changed between two
 such moments: every folder, file and link of drive C, a file by its
 content, and every key and value of HKLM and HKCU as a 32-bit program sees
-them. A run is then judged by all it did, not only by what a test thought of
+them, but COM's registrations (LEFT_OUT). A run is then judged by all it did, not only by what a test thought of
 looking at.
 
 An entry is named as a user would name it: a path on drive C, a key
@@ -184,16 +184,49 @@ def _read_export(snapshot: Snapshot, reg_text: str, short: str, long: str) -> No
         snapshot.add(value_name(key, name), _unquoted(data) if data.startswith('"') else data)
 
 
+# COM's registrations, 4 MB that take Wine's reg six seconds to export, more
+# than all the rest of a look: left out, since no key the program writes can
+# lead there (registry paths take no "..", and every key it writes lies below
+# Software\Meridon, Software\Microsoft or Software\Adobe).
+LEFT_OUT = r"HKLM\Software\Classes"
+
+
+def _exported_keys(prefix: Prefix) -> list[str]:
+    """The keys whose exports make up a look: HKCU whole, HKLM by its
+    subkeys and its Software key by its own, without the one left out."""
+    listing = prefix.path / "snapshot-keys.txt"
+    _run_batch(prefix, [f'"{REG_32}" query {key} >> "{windows_path(listing)}"'
+                        for key in ("HKLM", r"HKLM\Software")])
+    found = [line.strip() for line in listing.read_text(errors="replace").splitlines()
+             if line.strip().casefold().startswith("hkey_local_machine\\")]
+    listing.unlink()
+    keys = ["HKLM" + name[len("HKEY_LOCAL_MACHINE"):] for name in found]
+    return [key for key in keys if key.casefold() not in (r"hklm\software", LEFT_OUT.casefold())
+            ] + ["HKCU"]
+
+
+def _run_batch(prefix: Prefix, lines: list[str]) -> None:
+    """Runs the lines in one command prompt: one start of Wine for them all."""
+    batch = prefix.path / "snapshot.bat"
+    batch.write_text("\r\n".join(["@echo off", *lines]) + "\r\n")
+    prefix.run(["cmd", "/c", windows_path(batch)], check=True)
+    batch.unlink()
+
+
 def take(prefix: Prefix) -> Snapshot:
     """The machine as it is now. The registry is exported inside the running
     machine by the 32-bit reg: its server keeps the registry in memory."""
     snapshot = Snapshot()
     _list_folder(snapshot, prefix.drive_c, "C:")
-    for short, long in EXPORTED_HIVES.items():
-        export = prefix.path / f"snapshot-{short}.reg"
-        export.unlink(missing_ok=True)
-        prefix.run([REG_32, "export", short, windows_path(export), "/y"], check=True)
-        _read_export(snapshot, export.read_text(encoding="utf-16"), short, long)
+    keys = _exported_keys(prefix)
+    exports = [prefix.path / f"snapshot-{number}.reg" for number in range(len(keys))]
+    # Wine's cmd takes "||" after a quoted program as a failure: each line is tested apart.
+    _run_batch(prefix, [line for key, export in zip(keys, exports)
+                        for line in (f'"{REG_32}" export "{key}" "{windows_path(export)}" /y',
+                                     "if errorlevel 1 exit /b 1")])
+    for key, export in zip(keys, exports):
+        short = key.split("\\", 1)[0]
+        _read_export(snapshot, export.read_text(encoding="utf-16"), short, EXPORTED_HIVES[short])
         export.unlink()
     return snapshot
 
