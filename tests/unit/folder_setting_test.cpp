@@ -8,6 +8,7 @@
 
 #include "machine_test.h"
 #include "startup/main.h"
+#include "word_test.h"
 
 namespace {
 
@@ -354,17 +355,7 @@ TEST_F(CommandLineFolderTest, ARecordIsMadeFullAndARootInItIsNoFolder) {
     if (!named) {
       // Each removal tells that it found no folder: a copy may lie where the record meant.
       ASSERT_EQ(machine.messageBoxes.shown.size(), 3u);
-      EXPECT_EQ(machine.messageBoxes.shown[0].text,
-                "A problem was found in Word environment settings.\r\n"
-                "\r\n"
-                "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
-                "is not configured.\r\n"
-                "Please perform the following steps to verify [Startup] folder.\r\n"
-                "\r\n"
-                "  1) Select [Options...] command from [Tools] menu of Microsoft Word.\r\n"
-                "  2) [Options] dialog box appears.  Select [File Locations] tab.\r\n"
-                "  3) Select [Startup] under [File Types] to check whether the folder is "
-                "correctly configured.");
+      EXPECT_EQ(machine.messageBoxes.shown[0].text, kSettingsProblemEnglish);
       EXPECT_EQ(machine.messageBoxes.shown[1].text,
                 "76 Path not found\r\nProcessing will be terminated.");
       EXPECT_EQ(machine.messageBoxes.shown[2].text,

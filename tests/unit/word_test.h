@@ -6,6 +6,28 @@
 #include "core/last_error.h"
 #include "machine_test.h"
 
+// The box that tells Word's Startup folder is not configured, in both languages.
+inline const std::string kSettingsProblemEnglish =
+    "A problem was found in Word environment settings.\r\n"
+    "\r\n"
+    "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
+    "is not configured.\r\n"
+    "Please perform the following steps to verify [Startup] folder.\r\n"
+    "\r\n"
+    "  1) Select [Options...] command from [Tools] menu of Microsoft Word.\r\n"
+    "  2) [Options] dialog box appears.  Select [File Locations] tab.\r\n"
+    "  3) Select [Startup] under [File Types] to check whether the folder is correctly "
+    "configured.";
+inline const std::string kSettingsProblemJapanese =
+    "Word の環境設定に異常があります。\r\n"
+    "\r\n"
+    "Microsoft Word のｱﾄﾞｲﾝﾌﾟﾛｸﾞﾗﾑのｲﾝｽﾄｰﾙ場所である 【ｽﾀｰﾄｱｯﾌﾟ】 ﾌｫﾙﾀﾞが設定されていません。\r\n"
+    "次の手順で 【ｽﾀｰﾄｱｯﾌﾟ】 ﾌｫﾙﾀﾞ の設定を確認してください。\r\n"
+    "\r\n"
+    "  1)  Microsoft Word の 【ﾂｰﾙ】 ﾒﾆｭｰの 【ｵﾌﾟｼｮﾝ】 ｺﾏﾝﾄﾞを実行する。\r\n"
+    "  2) 【ｵﾌﾟｼｮﾝ】 ﾀﾞｲｱﾛｸﾞが開くので 【規定のﾌｫﾙﾀﾞ】 ﾀﾌﾞを選択する。\r\n"
+    "  3) 【ﾌｧｲﾙの種類】 で 【ｽﾀｰﾄｱｯﾌﾟ】 が正しく設定されているか確認する。";
+
 // A machine with Word 2003 on it, its installation Startup folder made by
 // its installer, and the template beside the program; no option Startup
 // folder until a test sets one.

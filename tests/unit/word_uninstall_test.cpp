@@ -104,27 +104,6 @@ void ReadOnlyTarget(fakes::FakeMachine& m, GlobalSettingsRecord& s) {
   s.ToolBarName = "VELTA ﾂｰﾙﾊﾞｰ";
 }
 
-const std::string kSettingsProblemEnglish =
-    "A problem was found in Word environment settings.\r\n"
-    "\r\n"
-    "[Startup] folder, where an add-in program of Microsoft Word is installed,\r\n"
-    "is not configured.\r\n"
-    "Please perform the following steps to verify [Startup] folder.\r\n"
-    "\r\n"
-    "  1) Select [Options...] command from [Tools] menu of Microsoft Word.\r\n"
-    "  2) [Options] dialog box appears.  Select [File Locations] tab.\r\n"
-    "  3) Select [Startup] under [File Types] to check whether the folder is correctly "
-    "configured.";
-const std::string kSettingsProblemJapanese =
-    "Word の環境設定に異常があります。\r\n"
-    "\r\n"
-    "Microsoft Word のｱﾄﾞｲﾝﾌﾟﾛｸﾞﾗﾑのｲﾝｽﾄｰﾙ場所である 【ｽﾀｰﾄｱｯﾌﾟ】 ﾌｫﾙﾀﾞが設定されていません。\r\n"
-    "次の手順で 【ｽﾀｰﾄｱｯﾌﾟ】 ﾌｫﾙﾀﾞ の設定を確認してください。\r\n"
-    "\r\n"
-    "  1)  Microsoft Word の 【ﾂｰﾙ】 ﾒﾆｭｰの 【ｵﾌﾟｼｮﾝ】 ｺﾏﾝﾄﾞを実行する。\r\n"
-    "  2) 【ｵﾌﾟｼｮﾝ】 ﾀﾞｲｱﾛｸﾞが開くので 【規定のﾌｫﾙﾀﾞ】 ﾀﾌﾞを選択する。\r\n"
-    "  3) 【ﾌｧｲﾙの種類】 で 【ｽﾀｰﾄｱｯﾌﾟ】 が正しく設定されているか確認する。";
-
 const RemovalFailure kRemovalFailures[] = {
     {"SettingsProblem",
      [](fakes::FakeMachine& m, GlobalSettingsRecord&) { m.shellFolders.appData = std::nullopt; },
